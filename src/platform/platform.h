@@ -1,0 +1,84 @@
+// The operating system services that the program uses, behind one narrow
+// interface. Exactly one implementation is compiled: posix.cpp on Linux,
+// win32.cpp on Windows. Nothing above this layer knows which one it is.
+#ifndef YARB2DUNQ_PLATFORM_PLATFORM_H_
+#define YARB2DUNQ_PLATFORM_PLATFORM_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Error codes are the Windows system error codes on both systems, so that a
+// failure reads the same wherever it happens. 0 means success.
+using ErrorCode = std::uint32_t;
+inline constexpr ErrorCode kSuccess = 0;
+inline constexpr ErrorCode kErrorSharingViolation = 32;
+// The text-file layer's own code for a standard output that is missing or of
+// a type the system cannot tell.
+inline constexpr ErrorCode kErrorNoStandardOutput = 105;
+
+// An open file, or one of the standard handles.
+using FileHandle = std::intptr_t;
+
+// The character that separates a directory from the name inside it.
+extern const char kDirectorySeparator;
+
+// Done first, before anything else runs: makes failures of writes to closed
+// pipes come back as error codes instead of ending the process.
+void PrepareProcess();
+
+// The Windows directory, without a trailing separator unless it is a root.
+std::string WindowsDirectory();
+
+// The system's default language identifier (for example 0x0419).
+std::uint16_t SystemDefaultLanguageId();
+
+// Converts text in the ANSI code page (1251 for the Russian messages) to the
+// bytes that the console shows as the same characters.
+std::string AnsiToConsole(std::string_view ansi);
+
+// The value of `key` in `section` of the profile (settings) file `path`, or
+// an empty string when the file, section or key is missing or the value is
+// empty.
+std::string ReadProfileString(std::string_view section, std::string_view key,
+                              const std::string& path);
+
+// True when `name` is an existing file (not a directory or device) whose
+// last-write time can be held as a DOS date and time.
+bool FileExists(const std::string& name);
+
+// Text-file primitives. Each returns kSuccess or the system's error code.
+// OpenForReading lets others read but not write the file while it is open;
+// CreateForWriting creates the file or empties an existing one.
+ErrorCode OpenForReading(const std::string& name, FileHandle& handle);
+ErrorCode CreateForWriting(const std::string& name, FileHandle& handle);
+// Reads up to `size` bytes; `bytesRead` is 0 at the end of the file.
+ErrorCode ReadBytes(FileHandle handle, char* buffer, std::size_t size, std::size_t& bytesRead);
+// Writes all of `bytes`. On failure, `bytesWritten` tells how many went out.
+ErrorCode WriteBytes(FileHandle handle, std::string_view bytes, std::size_t& bytesWritten);
+ErrorCode CloseFile(FileHandle handle);
+
+enum class HandleType {
+  kUnknown,    // missing, closed, or of a type the system cannot tell
+  kCharacter,  // a console or other character device
+  kOther,      // a disk file or a pipe
+};
+
+FileHandle StandardOutput();
+FileHandle StandardError();
+HandleType TypeOfHandle(FileHandle handle);
+
+// The program's own file name, without its directory, as the console shows it.
+std::string ModuleName();
+
+// The offset of a code address from the program's load address.
+std::uint32_t CodeOffset(const void* codeAddress);
+
+[[noreturn]] void EndProcess(int exitCode);
+
+}  // namespace platform
+
+#endif  // YARB2DUNQ_PLATFORM_PLATFORM_H_

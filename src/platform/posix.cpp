@@ -1,0 +1,331 @@
+// The Linux side of the platform layer: stand-ins for the Windows services,
+// chosen so that the program behaves on Linux as it does on Windows.
+#include <errno.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "platform/codepage.h"
+#include "platform/locale_name.h"
+#include "platform/platform.h"
+#include "platform/profile.h"
+
+// The ELF header of the program, where the loader put it.
+extern "C" const char __ehdr_start;
+
+namespace platform {
+
+const char kDirectorySeparator = '/';
+
+namespace {
+
+// Windows system error codes of the same meaning as the errno values.
+constexpr ErrorCode kErrorFileNotFound = 2;
+constexpr ErrorCode kErrorPathNotFound = 3;
+constexpr ErrorCode kErrorTooManyOpenFiles = 4;
+constexpr ErrorCode kErrorAccessDenied = 5;
+constexpr ErrorCode kErrorInvalidHandle = 6;
+constexpr ErrorCode kErrorNotEnoughMemory = 8;
+constexpr ErrorCode kErrorGeneralFailure = 31;
+constexpr ErrorCode kErrorNotSupported = 50;
+constexpr ErrorCode kErrorDeviceNotAvailable = 55;
+constexpr ErrorCode kErrorFileExists = 80;
+constexpr ErrorCode kErrorInvalidParameter = 87;
+constexpr ErrorCode kErrorDiskFull = 112;
+constexpr ErrorCode kErrorSeekOnDevice = 132;
+constexpr ErrorCode kErrorBusy = 170;
+constexpr ErrorCode kErrorFileTooLarge = 223;
+constexpr ErrorCode kErrorPipeClosing = 232;
+constexpr ErrorCode kErrorIoDevice = 1117;
+
+ErrorCode WindowsErrorCode(int error) {
+  switch (error) {
+    case ENOENT:
+      return kErrorFileNotFound;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP:
+      return kErrorPathNotFound;
+    case EMFILE:
+    case ENFILE:
+      return kErrorTooManyOpenFiles;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+      return kErrorAccessDenied;
+    case EBADF:
+      return kErrorInvalidHandle;
+    case ENOMEM:
+      return kErrorNotEnoughMemory;
+    case ENOTSUP:
+      return kErrorNotSupported;
+    case ENXIO:
+    case ENODEV:
+      return kErrorDeviceNotAvailable;
+    case EEXIST:
+      return kErrorFileExists;
+    case EINVAL:
+      return kErrorInvalidParameter;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return kErrorDiskFull;
+    case ESPIPE:
+      return kErrorSeekOnDevice;
+    case ETXTBSY:
+      return kErrorSharingViolation;
+    case EBUSY:
+      return kErrorBusy;
+    case EOVERFLOW:
+      return kErrorFileTooLarge;
+    case EPIPE:
+      return kErrorPipeClosing;
+    case EIO:
+      return kErrorIoDevice;
+    default:
+      return kErrorGeneralFailure;
+  }
+}
+
+// The first of the environment variables that is set and not empty.
+std::string_view FirstSetVariable(std::initializer_list<const char*> names) {
+  for (const char* name : names) {
+    const char* value = std::getenv(name);
+    if (value != nullptr && *value != '\0') {
+      return value;
+    }
+  }
+  return {};
+}
+
+// The files that this process holds open for reading. Windows refuses to
+// open such a file for writing (it is shared for reading only); so does this
+// side, so that the output file can never empty the list it is read from.
+struct OpenForReadingEntry {
+  FileHandle handle;
+  dev_t device;
+  ino_t inode;
+};
+std::vector<OpenForReadingEntry> FilesOpenForReading;
+
+bool IsOpenForReading(const struct stat& status) {
+  for (const OpenForReadingEntry& entry : FilesOpenForReading) {
+    if (entry.device == status.st_dev && entry.inode == status.st_ino) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Opens without waiting for the other end of a FIFO, then lets reads and
+// writes block as usual.
+ErrorCode OpenWithoutWaiting(const std::string& name, int flags, FileHandle& handle) {
+  const int descriptor = open(name.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
+  if (descriptor < 0) {
+    return WindowsErrorCode(errno);
+  }
+  const int statusFlags = fcntl(descriptor, F_GETFL);
+  if (statusFlags < 0 || fcntl(descriptor, F_SETFL, statusFlags & ~O_NONBLOCK) < 0) {
+    const int error = errno;
+    close(descriptor);
+    return WindowsErrorCode(error);
+  }
+  handle = descriptor;
+  return kSuccess;
+}
+
+// The standard handles that were closed when the process started. Their
+// descriptors are filled with /dev/null, so that no file opened later takes
+// their place and receives text meant for the console.
+bool StandardHandleMissing[3] = {};
+
+// Waits until a descriptor that was left non-blocking by another program can
+// take more bytes.
+void WaitUntilWritable(int descriptor) {
+  pollfd request{descriptor, POLLOUT, 0};
+  poll(&request, 1, -1);
+}
+
+}  // namespace
+
+void PrepareProcess() {
+  signal(SIGPIPE, SIG_IGN);
+  for (int descriptor = 0; descriptor < 3; ++descriptor) {
+    if (fcntl(descriptor, F_GETFD) < 0 && errno == EBADF) {
+      StandardHandleMissing[descriptor] = true;
+      open("/dev/null", O_RDWR);  // takes the lowest free descriptor: this one
+    }
+  }
+}
+
+std::string WindowsDirectory() {
+  std::string directory(FirstSetVariable({"WINDIR"}));
+  if (directory.empty()) {
+    directory = YARB2DUNQ_DEFAULT_WINDOWS_DIRECTORY;
+  }
+  while (directory.size() > 1 && directory.back() == '/') {
+    directory.pop_back();
+  }
+  return directory;
+}
+
+std::uint16_t SystemDefaultLanguageId() {
+  return LanguageIdFromLocale(FirstSetVariable({"LC_ALL", "LC_MESSAGES", "LANG"}));
+}
+
+std::string AnsiToConsole(std::string_view ansi) {
+  return ConvertFromCp1251(ansi,
+                           CodePageFromLocale(FirstSetVariable({"LC_ALL", "LC_CTYPE", "LANG"})));
+}
+
+std::string ReadProfileString(std::string_view section, std::string_view key,
+                              const std::string& path) {
+  FileHandle handle = -1;
+  if (OpenWithoutWaiting(path, O_RDONLY, handle) != kSuccess) {
+    return {};
+  }
+  const int descriptor = static_cast<int>(handle);
+  std::string value;
+  struct stat status {};
+  if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0) {
+    const auto size = static_cast<std::size_t>(status.st_size);
+    void* mapped = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, descriptor, 0);
+    if (mapped != MAP_FAILED) {
+      value =
+          FindProfileValue(std::string_view(static_cast<const char*>(mapped), size), section, key);
+      munmap(mapped, size);
+    }
+  }
+  close(descriptor);
+  return value;
+}
+
+bool FileExists(const std::string& name) {
+  if (name.empty() || name.find('\0') != std::string::npos) {
+    return false;
+  }
+  struct stat status {};
+  if (stat(name.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+    return false;
+  }
+  // A DOS date holds the years 1980 to 2107.
+  struct tm local {};
+  const time_t lastWrite = status.st_mtime;
+  return localtime_r(&lastWrite, &local) != nullptr && local.tm_year >= 1980 - 1900 &&
+         local.tm_year <= 2107 - 1900;
+}
+
+ErrorCode OpenForReading(const std::string& name, FileHandle& handle) {
+  const ErrorCode result = OpenWithoutWaiting(name, O_RDONLY, handle);
+  if (result != kSuccess) {
+    return result;
+  }
+  struct stat status {};
+  if (fstat(static_cast<int>(handle), &status) != 0) {
+    const int error = errno;
+    close(static_cast<int>(handle));
+    return WindowsErrorCode(error);
+  }
+  FilesOpenForReading.push_back({handle, status.st_dev, status.st_ino});
+  return kSuccess;
+}
+
+ErrorCode CreateForWriting(const std::string& name, FileHandle& handle) {
+  FileHandle opened = -1;
+  const ErrorCode result = OpenWithoutWaiting(name, O_WRONLY | O_CREAT, opened);
+  if (result != kSuccess) {
+    return result;
+  }
+  const int descriptor = static_cast<int>(opened);
+  struct stat status {};
+  if (fstat(descriptor, &status) != 0) {
+    const int error = errno;
+    close(descriptor);
+    return WindowsErrorCode(error);
+  }
+  if (IsOpenForReading(status)) {
+    close(descriptor);
+    return kErrorSharingViolation;
+  }
+  if (S_ISREG(status.st_mode) && ftruncate(descriptor, 0) != 0) {
+    const int error = errno;
+    close(descriptor);
+    return WindowsErrorCode(error);
+  }
+  handle = opened;
+  return kSuccess;
+}
+
+ErrorCode ReadBytes(FileHandle handle, char* buffer, std::size_t size, std::size_t& bytesRead) {
+  for (;;) {
+    const ssize_t count = read(static_cast<int>(handle), buffer, size);
+    if (count >= 0) {
+      bytesRead = static_cast<std::size_t>(count);
+      return kSuccess;
+    }
+    if (errno != EINTR) {
+      bytesRead = 0;
+      return WindowsErrorCode(errno);
+    }
+  }
+}
+
+ErrorCode WriteBytes(FileHandle handle, std::string_view bytes, std::size_t& bytesWritten) {
+  bytesWritten = 0;
+  while (bytesWritten < bytes.size()) {
+    const ssize_t count =
+        write(static_cast<int>(handle), bytes.data() + bytesWritten, bytes.size() - bytesWritten);
+    if (count > 0) {
+      bytesWritten += static_cast<std::size_t>(count);
+    } else if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      WaitUntilWritable(static_cast<int>(handle));
+    } else if (count < 0 && errno != EINTR) {
+      return WindowsErrorCode(errno);
+    }
+  }
+  return kSuccess;
+}
+
+ErrorCode CloseFile(FileHandle handle) {
+  std::erase_if(FilesOpenForReading,
+                [handle](const OpenForReadingEntry& entry) { return entry.handle == handle; });
+  // Linux releases the descriptor even when close reports EINTR.
+  if (close(static_cast<int>(handle)) != 0 && errno != EINTR) {
+    return WindowsErrorCode(errno);
+  }
+  return kSuccess;
+}
+
+FileHandle StandardOutput() { return STDOUT_FILENO; }
+
+FileHandle StandardError() { return STDERR_FILENO; }
+
+HandleType TypeOfHandle(FileHandle handle) {
+  if (handle >= 0 && handle < 3 && StandardHandleMissing[handle]) {
+    return HandleType::kUnknown;
+  }
+  struct stat status {};
+  if (fstat(static_cast<int>(handle), &status) != 0) {
+    return HandleType::kUnknown;
+  }
+  return S_ISCHR(status.st_mode) ? HandleType::kCharacter : HandleType::kOther;
+}
+
+std::string ModuleName() { return program_invocation_short_name; }
+
+std::uint32_t CodeOffset(const void* codeAddress) {
+  return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(codeAddress) -
+                                    reinterpret_cast<std::uintptr_t>(&__ehdr_start));
+}
+
+void EndProcess(int exitCode) { _exit(exitCode); }
+
+}  // namespace platform
