@@ -1,0 +1,37 @@
+#include "run/console.h"
+
+#include <optional>
+
+#include "run/failure.h"
+#include "run/text_output.h"
+
+namespace {
+
+std::optional<TextOutput> StandardOutputText;
+
+TextOutput& StandardOutputOpened() {
+  if (!StandardOutputText) {
+    StandardOutputText.emplace();
+    StandardOutputText->handle = platform::StandardOutput();
+    StandardOutputText->type = platform::TypeOfHandle(StandardOutputText->handle);
+  }
+  return *StandardOutputText;
+}
+
+}  // namespace
+
+void PrintLine(std::string_view text) { CheckIo(WriteLine(StandardOutputOpened(), text)); }
+
+void PrintMessage(MessageNumber number) { PrintLine(MessageText(number)); }
+
+void FinishStandardOutput() {
+  if (StandardOutputText) {
+    CheckIo(WriteOut(*StandardOutputText));
+  }
+}
+
+void FinishStandardOutputAfterFailure() {
+  if (StandardOutputText) {
+    WriteOut(*StandardOutputText);
+  }
+}

@@ -1,0 +1,22 @@
+// Standard output: the console messages and the summary.
+#ifndef YARB2DUNQ_RUN_CONSOLE_H_
+#define YARB2DUNQ_RUN_CONSOLE_H_
+
+#include <string_view>
+
+#include "run/messages.h"
+
+// Writes `text` and a line break to standard output, then the I/O check.
+// Standard output is taken at the first line printed.
+void PrintLine(std::string_view text);
+
+void PrintMessage(MessageNumber number);
+
+// Writes out what is still gathered for standard output, then the I/O
+// check: at the end of a run, lost output is a failure.
+void FinishStandardOutput();
+
+// The same on the error path, where a failure to write is ignored.
+void FinishStandardOutputAfterFailure();
+
+#endif  // YARB2DUNQ_RUN_CONSOLE_H_

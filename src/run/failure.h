@@ -1,0 +1,43 @@
+// The one kind of error that ends a run: a failed I/O check or an exhausted
+// memory. It is thrown where the failure is detected and caught only by
+// main, which writes the error report.
+#ifndef YARB2DUNQ_RUN_FAILURE_H_
+#define YARB2DUNQ_RUN_FAILURE_H_
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/platform.h"
+
+enum class FailureKind { kInOutError, kOutOfMemory };
+
+struct Failure {
+  FailureKind kind;
+  std::string message;
+  // Where the failure was detected: a code address relative to the
+  // program's load address.
+  std::uint32_t place;
+};
+
+// "EInOutError" or "EOutOfMemory".
+std::string_view KindName(FailureKind kind);
+
+// The message of a failed I/O check with the result code `code`.
+std::string IoErrorMessage(platform::ErrorCode code);
+
+// The I/O check that follows every text-file operation: throws a Failure
+// when `code` is not kSuccess, placed at the caller.
+void CheckIo(platform::ErrorCode code);
+
+// Throws the Failure for exhausted memory, placed at the caller.
+[[noreturn]] void FailOutOfMemory();
+
+// The Failure for exhausted memory, placed at the caller: for memory that
+// the standard library failed to get.
+Failure OutOfMemoryFailure();
+
+// The text of the error report, with CR LF line breaks.
+std::string FormatErrorReport(const Failure& failure, std::string_view moduleName);
+
+#endif  // YARB2DUNQ_RUN_FAILURE_H_

@@ -1,0 +1,23 @@
+// yarb2dunq: converts the list file of the YARB web server into the list
+// format of the DUNQ web server.
+#include <new>
+
+#include "platform/platform.h"
+#include "run/console.h"
+#include "run/failure.h"
+#include "run/run.h"
+
+int main() {
+  platform::PrepareProcess();
+  try {
+    RunSequence();
+    FinishStandardOutput();
+  } catch (const Failure& failure) {
+    ReportFailure(failure);
+    platform::EndProcess(1);
+  } catch (const std::bad_alloc&) {
+    ReportFailure(OutOfMemoryFailure());
+    platform::EndProcess(1);
+  }
+  platform::EndProcess(0);
+}

@@ -1,0 +1,43 @@
+// A text file open for writing: standard output or the output file. Text is
+// gathered in `pending` and written out in large blocks, or line by line
+// when the file is a console.
+#ifndef YARB2DUNQ_RUN_TEXT_OUTPUT_H_
+#define YARB2DUNQ_RUN_TEXT_OUTPUT_H_
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "platform/platform.h"
+
+// How much text is gathered before it is written out.
+inline constexpr std::size_t kOutputBlockSize = 256 * 1024;
+
+struct TextOutput {
+  platform::FileHandle handle = -1;
+  platform::HandleType type = platform::HandleType::kOther;
+  // Text not yet written out.
+  std::string pending;
+
+  TextOutput() = default;
+  TextOutput(const TextOutput&) = delete;
+  TextOutput& operator=(const TextOutput&) = delete;
+  // A run that ends through a failure still writes out what it gathered, so
+  // that the file holds every byte written before the failure.
+  ~TextOutput();
+};
+
+// Writes out all of `pending`. On failure the bytes that did go out are
+// removed from it, so that writing out again never repeats them.
+platform::ErrorCode WriteOut(TextOutput& output);
+
+// Writes out `pending` when a console wants it at once or a block is full.
+platform::ErrorCode WriteOutWhenDue(TextOutput& output);
+
+// Adds `text` and a line break, then writes out when due.
+platform::ErrorCode WriteLine(TextOutput& output, std::string_view text);
+
+// Writes out the rest and closes the file.
+platform::ErrorCode CloseOutput(TextOutput& output);
+
+#endif  // YARB2DUNQ_RUN_TEXT_OUTPUT_H_

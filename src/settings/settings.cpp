@@ -1,0 +1,26 @@
+#include "settings/settings.h"
+
+#include "platform/platform.h"
+
+std::string SettingsFilePath;
+std::string ListFileName;
+
+bool LocateSettingsFile() {
+  // The separator is appended even to a root directory, as the Windows
+  // program always did: "C:\" gives "C:\\YARB.INI".
+  std::string path = platform::WindowsDirectory();
+  path += platform::kDirectorySeparator;
+  path += "YARB.INI";
+  if (!platform::FileExists(path)) {
+    return false;
+  }
+  SettingsFilePath = path;
+  return true;
+}
+
+bool ReadListFileSetting() {
+  const std::string value = platform::ReadProfileString("Server", "List File", SettingsFilePath);
+  // The name ends at a zero byte, as it does for the system.
+  ListFileName = value.substr(0, value.find('\0'));
+  return !ListFileName.empty() && platform::FileExists(ListFileName);
+}
