@@ -1,0 +1,7 @@
+settings $'[Server]\r\nList File=lists\r\n'
+mkdir "$CWD/lists"
+run
+expect_exit 0
+expect_stdout "$BANNER_EN" "Yarb.Ini Found..." "No Yarb.Lst Found..."
+expect_stderr_empty
+expect_files lists

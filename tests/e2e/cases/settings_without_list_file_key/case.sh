@@ -1,0 +1,7 @@
+settings $'[Server]\r\nListFile=list.lst\r\n'
+file list.lst
+run
+expect_exit 0
+expect_stdout "$BANNER_EN" "Yarb.Ini Found..." "No Yarb.Lst Found..."
+expect_stderr_empty
+expect_files list.lst

@@ -1,0 +1,8 @@
+# WINDIR may end with separators; they are not doubled into the path.
+settings $'[Server]\r\nList File=list.lst\r\n'
+file list.lst
+run "WINDIR=$WINDOWS_DIR///"
+expect_exit 0
+expect_stdout "$BANNER_EN" "Yarb.Ini Found..." "Yarb.Lst Found..."
+expect_stderr_empty
+expect_files list.lst

@@ -1,0 +1,181 @@
+#!/usr/bin/env bash
+# Runs one end-to-end case of yarb2dunq as a user would run it:
+#
+#   run_case.sh CASE_DIR PROGRAM [EMULATOR...]
+#
+# CASE_DIR holds case.sh, which prepares a Windows directory and a working
+# directory with the helpers below, runs the program once with `run`, and
+# says what the run must give with the `expect_` helpers: standard output,
+# standard error, exit code and the files left in the working directory,
+# each compared byte for byte. The case fails unless all four are stated.
+# EMULATOR, when given, runs PROGRAM (a Windows build under Wine, say).
+set -euo pipefail
+
+CASE_DIR=$(cd "$1" && pwd)
+PROGRAM=$2
+shift 2
+EMULATOR=("$@")
+
+WORK=$(mktemp -d)
+trap 'chmod -R u+rwX "$WORK"; rm -rf "$WORK"' EXIT
+WINDOWS_DIR=$WORK/windows
+CWD=$WORK/cwd
+mkdir "$WINDOWS_DIR" "$CWD"
+MODULE=$(basename "$PROGRAM")
+FAILED=0
+STATED=()
+EXIT_CODE=
+# The encoding of the console text that the run is expected to print.
+CONSOLE_ENCODING=UTF-8
+
+BANNER_EN=$'\r\nYARB to DUNQ List File Convertor\r\n(c) 2026 The yarb2dunq developers\r\n'
+BANNER_RU=$'\r\nКонвертор файлов конфигурации YARB в формат DUNQ\r\n(c) 2026 Разработчики yarb2dunq\r\n'
+
+fail() {
+  echo "FAIL: $*" >&2
+  FAILED=1
+}
+
+# Shows how two files differ, byte by byte.
+show_difference() {
+  diff <(od -An -c -v "$1") <(od -An -c -v "$2") | head -40 >&2 || true
+}
+
+# settings TEXT: the settings file YARB.INI in the Windows directory.
+settings() { printf '%s' "$1" >"$WINDOWS_DIR/YARB.INI"; }
+
+# file NAME [TEXT]: a file in the working directory.
+file() {
+  mkdir -p "$(dirname "$CWD/$1")"
+  printf '%s' "${2-}" >"$CWD/$1"
+}
+
+# case_file NAME [SOURCE]: a file of the case folder copied into the working
+# directory.
+case_file() { cp "$CASE_DIR/${2:-$1}" "$CWD/$1"; }
+
+# run [--stdout=PATH|--stdout=closed] [--append-stdout] [--file-size-limit=KIB]
+#     [VARIABLE=VALUE...]
+# Runs the program once in the working directory, with WINDIR pointing to
+# the case's Windows directory and no locale unless the case gives one.
+run() {
+  local stdout=$WORK/stdout append=0 limit=
+  local variables=()
+  for argument in "$@"; do
+    case $argument in
+      --stdout=*) stdout=${argument#--stdout=} ;;
+      --append-stdout) append=1 ;;
+      --file-size-limit=*) limit=${argument#--file-size-limit=} ;;
+      *) variables+=("$argument") ;;
+    esac
+  done
+  for variable in "${variables[@]}"; do
+    case $variable in
+      LC_ALL=ru_RU.CP866* | LC_ALL=ru_RU.cp866*) CONSOLE_ENCODING=CP866 ;;
+      LC_ALL=ru_RU.KOI8-R*) CONSOLE_ENCODING=KOI8-R ;;
+    esac
+  done
+  : >"$WORK/stdout"
+  set +e
+  (
+    cd "$CWD"
+    if [[ -n $limit ]]; then
+      trap '' XFSZ
+      ulimit -f "$limit"
+    fi
+    if [[ $stdout == closed ]]; then
+      exec >&-
+    elif ((append)); then
+      exec >>"$stdout"
+    else
+      exec >"$stdout"
+    fi
+    exec 2>"$WORK/stderr"
+    exec env -u LC_ALL -u LC_MESSAGES -u LC_CTYPE -u LANG -u LANGUAGE \
+      "WINDIR=$WINDOWS_DIR" "${variables[@]}" "${EMULATOR[@]}" "$PROGRAM"
+  )
+  EXIT_CODE=$?
+  set -e
+}
+
+# console_text TEXT: TEXT (written in UTF-8) as the console gets it.
+console_text() {
+  if [[ $CONSOLE_ENCODING == UTF-8 ]]; then
+    printf '%s' "$1"
+  else
+    printf '%s' "$1" | iconv -f UTF-8 -t "$CONSOLE_ENCODING"
+  fi
+}
+
+compare_with() {
+  local what=$1 expected=$2 actual=$3
+  if ! cmp -s "$expected" "$actual"; then
+    fail "$what differs (expected, then actual):"
+    show_difference "$expected" "$actual"
+  fi
+}
+
+expect_exit() {
+  STATED+=(exit)
+  [[ $EXIT_CODE == "$1" ]] || fail "exit code $EXIT_CODE, expected $1"
+}
+
+# expect_stdout LINE...: standard output is these lines, each ended by CR LF.
+expect_stdout() {
+  STATED+=(stdout)
+  local line
+  for line in "$@"; do
+    console_text "$line"
+    printf '\r\n'
+  done >"$WORK/expected_stdout"
+  compare_with "standard output" "$WORK/expected_stdout" "$WORK/stdout"
+}
+
+# expect_stderr_report MESSAGE [KIND]: standard error is the error report.
+expect_stderr_report() {
+  STATED+=(stderr)
+  local kind=${2:-EInOutError}
+  # The place is eight hexadecimal digits that belong to the build.
+  local place
+  place=$(head -c 200 "$WORK/stderr" | sed -n '1s/.* at \([0-9A-F]\{8\}\)\.\r$/\1/p')
+  [[ -n $place ]] || place=XXXXXXXX
+  printf 'Exception %s in module %s at %s.\r\n%s\r\n\r\n' "$kind" "$MODULE" "$place" "$1" \
+    >"$WORK/expected_stderr"
+  compare_with "standard error" "$WORK/expected_stderr" "$WORK/stderr"
+}
+
+expect_stderr_empty() {
+  STATED+=(stderr)
+  [[ ! -s $WORK/stderr ]] || {
+    fail "standard error is not empty:"
+    cat "$WORK/stderr" >&2
+  }
+}
+
+# expect_files NAME...: the working directory holds exactly these entries.
+expect_files() {
+  STATED+=(files)
+  local expected actual
+  expected=$(printf '%s\n' "$@" | sed '/^$/d' | LC_ALL=C sort)
+  actual=$(cd "$CWD" && LC_ALL=C ls -A)
+  [[ $expected == "$actual" ]] || fail "working directory holds [$actual], expected [$expected]"
+}
+
+# expect_file NAME TEXT: a file of the working directory holds exactly TEXT.
+expect_file() {
+  printf '%s' "$2" >"$WORK/expected_file"
+  compare_with "$1" "$WORK/expected_file" "$CWD/$1"
+}
+
+# expect_file_as NAME SOURCE: a file holds exactly what the case's SOURCE does.
+expect_file_as() { compare_with "$1" "$CASE_DIR/$2" "$CWD/$1"; }
+
+cd "$WORK"
+# shellcheck source=/dev/null
+source "$CASE_DIR/case.sh"
+
+[[ -n $EXIT_CODE ]] || fail "the case never ran the program"
+for aspect in stdout stderr exit files; do
+  [[ " ${STATED[*]} " == *" $aspect "* ]] || fail "the case does not say what it expects of $aspect"
+done
+exit "$FAILED"
