@@ -20,8 +20,9 @@ platform::ErrorCode WriteOut(TextOutput& output) {
 }
 
 platform::ErrorCode WriteOutWhenDue(TextOutput& output) {
-  if (output.type == platform::HandleType::kCharacter ||
-      output.pending.size() >= kOutputBlockSize) {
+  // A console takes every line at once; a handle of unknown type fails at
+  // once, at the first line written to it.
+  if (output.type != platform::HandleType::kOther || output.pending.size() >= kOutputBlockSize) {
     return WriteOut(output);
   }
   return platform::kSuccess;

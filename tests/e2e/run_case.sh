@@ -170,6 +170,7 @@ expect_file() {
 # expect_file_as NAME SOURCE: a file holds exactly what the case's SOURCE does.
 expect_file_as() { compare_with "$1" "$CASE_DIR/$2" "$CWD/$1"; }
 
+trap 'fail "case.sh stopped at line $LINENO: $BASH_COMMAND"' ERR
 cd "$WORK"
 # shellcheck source=/dev/null
 source "$CASE_DIR/case.sh"
