@@ -1,5 +1,6 @@
 #include "run/run.h"
 
+#include "convert/convert.h"
 #include "platform/platform.h"
 #include "run/console.h"
 #include "run/failure.h"
@@ -19,6 +20,7 @@ void RunSequence() {
     return;
   }
   PrintMessage(MsgListFileFound);
+  ConvertListFile();
 }
 
 void ReportFailure(const Failure& failure) {

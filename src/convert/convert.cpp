@@ -1,0 +1,86 @@
+#include "convert/convert.h"
+
+#include <string>
+
+#include "convert/line_reader.h"
+#include "convert/record.h"
+#include "run/console.h"
+#include "run/failure.h"
+#include "run/messages.h"
+#include "run/text_output.h"
+#include "settings/settings.h"
+
+std::int64_t ServerCount = 0;
+std::int64_t RedirectCount = 0;
+std::int64_t FrameCount = 0;
+std::int64_t FileTypeCount = 0;
+
+namespace {
+
+void PrintCount(MessageNumber label, std::int64_t count) {
+  std::string line(MessageText(label));
+  line += " - ";
+  line += std::to_string(count);
+  PrintLine(line);
+}
+
+void CountRecord(RecordKind kind) {
+  switch (kind) {
+    case RecordKind::kServer:
+      ++ServerCount;
+      break;
+    case RecordKind::kRedirect:
+      ++RedirectCount;
+      break;
+    case RecordKind::kFrame:
+      ++FrameCount;
+      break;
+    case RecordKind::kFileType:
+      ++FileTypeCount;
+      break;
+    case RecordKind::kNone:
+      break;
+  }
+}
+
+}  // namespace
+
+void ConvertListFile() {
+  ServerCount = 0;
+  RedirectCount = 0;
+  FrameCount = 0;
+  FileTypeCount = 0;
+
+  LineReader list;
+  CheckIo(platform::OpenForReading(ListFileName, list.handle));
+  TextOutput output;
+  CheckIo(platform::CreateForWriting("DUNQ_servers.lst", output.handle));
+  output.pending.reserve(kOutputBlockSize * 2);
+
+  std::string_view line;
+  bool haveLine = false;
+  for (;;) {
+    CheckIo(NextLine(list, line, haveLine));
+    if (!haveLine) {
+      break;
+    }
+    const RecordKind kind = KindOfLine(line);
+    if (kind != RecordKind::kNone) {
+      CountRecord(kind);
+      AppendRecordBlock(output.pending, kind, line);
+      CheckIo(WriteOutWhenDue(output));
+    }
+  }
+
+  PrintMessage(MsgOutputCreated);
+  PrintLine("");
+  PrintMessage(MsgSummaryHeading);
+  PrintLine("");
+  PrintCount(MsgServers, ServerCount);
+  PrintCount(MsgRedirects, RedirectCount);
+  PrintCount(MsgFrames, FrameCount);
+  PrintCount(MsgFileTypes, FileTypeCount);
+
+  CheckIo(platform::CloseFile(list.handle));
+  CheckIo(CloseOutput(output));
+}

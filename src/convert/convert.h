@@ -1,0 +1,19 @@
+// The list conversion: reads the list file, writes every record to the
+// output file and prints the summary.
+#ifndef YARB2DUNQ_CONVERT_CONVERT_H_
+#define YARB2DUNQ_CONVERT_CONVERT_H_
+
+#include <cstdint>
+
+// The records converted, by kind. Wide enough that no list a disk can hold
+// makes them wrap.
+extern std::int64_t ServerCount;
+extern std::int64_t RedirectCount;
+extern std::int64_t FrameCount;
+extern std::int64_t FileTypeCount;
+
+// Converts the list file named by ListFileName into "DUNQ_servers.lst" in the
+// current directory and prints the summary. A failure ends it by throwing.
+void ConvertListFile();
+
+#endif  // YARB2DUNQ_CONVERT_CONVERT_H_

@@ -1,0 +1,104 @@
+#include "convert/line_reader.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "run/failure.h"
+
+namespace {
+
+// Large reads keep the number of system calls small.
+constexpr std::size_t kInitialCapacity = 256 * 1024;
+constexpr char kEndOfText = 0x1A;
+
+// Makes room after the buffered bytes: moves them to the front, and grows
+// the buffer when they fill it.
+void MakeRoom(LineReader& reader) {
+  if (reader.begin > 0) {
+    std::memmove(reader.buffer, reader.buffer + reader.begin, reader.end - reader.begin);
+    reader.end -= reader.begin;
+    reader.begin = 0;
+  }
+  if (reader.end < reader.capacity) {
+    return;
+  }
+  const std::size_t capacity = reader.capacity == 0 ? kInitialCapacity : reader.capacity * 2;
+  char* grown = static_cast<char*>(std::realloc(reader.buffer, capacity));
+  if (grown == nullptr) {
+    FailOutOfMemory();
+  }
+  reader.buffer = grown;
+  reader.capacity = capacity;
+}
+
+// Reads more bytes after the buffered ones; sets endOfFile when none come.
+platform::ErrorCode ReadMore(LineReader& reader) {
+  MakeRoom(reader);
+  std::size_t bytesRead = 0;
+  const platform::ErrorCode result = reader.read(reader.handle, reader.buffer + reader.end,
+                                                 reader.capacity - reader.end, bytesRead);
+  reader.end += bytesRead;
+  reader.endOfFile = result == platform::kSuccess && bytesRead == 0;
+  return result;
+}
+
+// Removes every CR from the text in place, and gives its new length.
+std::size_t DropCarriageReturns(char* text, std::size_t length) {
+  char* from = static_cast<char*>(std::memchr(text, '\r', length));
+  if (from == nullptr) {
+    return length;
+  }
+  char* to = from;
+  for (const char* const stop = text + length; from != stop; ++from) {
+    if (*from != '\r') {
+      *to++ = *from;
+    }
+  }
+  return static_cast<std::size_t>(to - text);
+}
+
+}  // namespace
+
+LineReader::~LineReader() { std::free(buffer); }
+
+platform::ErrorCode NextLine(LineReader& reader, std::string_view& line, bool& haveLine) {
+  haveLine = false;
+  while (reader.begin == reader.end && !reader.endOfFile) {
+    if (const platform::ErrorCode result = ReadMore(reader); result != platform::kSuccess) {
+      return result;
+    }
+  }
+  if (reader.begin == reader.end || reader.buffer[reader.begin] == kEndOfText) {
+    return platform::kSuccess;
+  }
+
+  // Finds the line break, reading on until it or the end of the file comes;
+  // bytes already searched are not searched again.
+  std::size_t searched = reader.begin;
+  const char* lineFeed = nullptr;
+  for (;;) {
+    lineFeed = static_cast<const char*>(
+        std::memchr(reader.buffer + searched, '\n', reader.end - searched));
+    if (lineFeed != nullptr || reader.endOfFile) {
+      break;
+    }
+    searched = reader.end - reader.begin;  // relative, as ReadMore moves the bytes
+    if (const platform::ErrorCode result = ReadMore(reader); result != platform::kSuccess) {
+      return result;
+    }
+    searched += reader.begin;
+  }
+  const std::size_t lineEnd =
+      lineFeed == nullptr ? reader.end : static_cast<std::size_t>(lineFeed - reader.buffer);
+
+  char* const text = reader.buffer + reader.begin;
+  std::size_t length = lineEnd - reader.begin;
+  if (const void* endOfText = std::memchr(text, kEndOfText, length); endOfText != nullptr) {
+    length = static_cast<std::size_t>(static_cast<const char*>(endOfText) - text);
+  }
+  length = DropCarriageReturns(text, length);
+  reader.begin = lineFeed == nullptr ? lineEnd : lineEnd + 1;
+  line = std::string_view(text, length);
+  haveLine = true;
+  return platform::kSuccess;
+}

@@ -1,0 +1,39 @@
+// Reads a text file line by line, as the list file's text rules say:
+// a line ends at LF or CR LF; any other CR is dropped; a 0x1A at the start of
+// a line ends the input, and inside a line ends that line's text (the rest of
+// the physical line is skipped); the last line needs no line break. Lines may
+// be of any length: memory grows with the longest line, not with the file.
+#ifndef YARB2DUNQ_CONVERT_LINE_READER_H_
+#define YARB2DUNQ_CONVERT_LINE_READER_H_
+
+#include <cstddef>
+#include <string_view>
+
+#include "platform/platform.h"
+
+using ReadFunction = platform::ErrorCode (*)(platform::FileHandle handle, char* buffer,
+                                             std::size_t size, std::size_t& bytesRead);
+
+struct LineReader {
+  platform::FileHandle handle = -1;
+  // Where the bytes come from: the file, or a test's stand-in.
+  ReadFunction read = platform::ReadBytes;
+
+  // The bytes read and not yet taken are buffer[begin, end).
+  char* buffer = nullptr;
+  std::size_t capacity = 0;
+  std::size_t begin = 0;
+  std::size_t end = 0;
+  bool endOfFile = false;
+
+  LineReader() = default;
+  LineReader(const LineReader&) = delete;
+  LineReader& operator=(const LineReader&) = delete;
+  ~LineReader();
+};
+
+// Gives the next line in `line` (valid until the next call), or sets
+// `haveLine` to false at the end of the input.
+platform::ErrorCode NextLine(LineReader& reader, std::string_view& line, bool& haveLine);
+
+#endif  // YARB2DUNQ_CONVERT_LINE_READER_H_

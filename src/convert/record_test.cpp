@@ -1,0 +1,163 @@
+#include "convert/record.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+TEST(Trim, RemovesEveryByteUpToSpaceAtBothEnds) {
+  const struct {
+    std::string_view text;
+    std::string_view trimmed;
+  } cases[] = {
+      {" \t a b \r\n", "a b"},
+      {std::string_view("\0\x1F\x20x\x01\0", 6), "x"},
+      {"\x7F\x80 \xFF", "\x7F\x80 \xFF"},
+      {" \t\r\n", ""},
+      {"", ""},
+  };
+  for (const auto& testCase : cases) {
+    EXPECT_EQ(Trim(testCase.text), testCase.trimmed) << testCase.text;
+  }
+}
+
+std::vector<std::string_view> FieldsOf(std::string_view line, int count) {
+  std::vector<std::string_view> fields;
+  for (int i = 0; i < count; ++i) {
+    fields.push_back(NextField(line));
+  }
+  return fields;
+}
+
+TEST(NextField, TakesFieldsClosedByTheirMark) {
+  using Fields = std::vector<std::string_view>;
+  EXPECT_EQ(FieldsOf("CR>Red1>backend>81>page.html>", 4),
+            (Fields{"Red1", "backend", "81", "page.html"}));
+  // Text after the last '>' is no field; used-up fields are empty.
+  EXPECT_EQ(FieldsOf("CS>a>b>tail", 4), (Fields{"a", "b", "", ""}));
+  EXPECT_EQ(FieldsOf("CR>OnlyName", 3), (Fields{"", "", ""}));
+  EXPECT_EQ(FieldsOf(" x >> y >", 3), (Fields{"", " y ", ""}));
+}
+
+TEST(KindOfLine, FindsTheTagInAnyCaseWithBlanksAround) {
+  const struct {
+    std::string_view line;
+    RecordKind kind;
+  } cases[] = {
+      {"CS>a>C:\\b>c>", RecordKind::kServer},
+      {" cs >a>C:\\b>c>", RecordKind::kServer},
+      {"\tCr\x01>x>", RecordKind::kRedirect},
+      {"cF>", RecordKind::kFrame},
+      {"ft > .txt > text/plain >", RecordKind::kFileType},
+      {"CSX>a>", RecordKind::kNone},
+      {">a>", RecordKind::kNone},
+      {"CS", RecordKind::kNone},
+      {"C S>a>", RecordKind::kNone},
+      {"\xC3S>a>", RecordKind::kNone},
+      {"", RecordKind::kNone},
+  };
+  for (const auto& testCase : cases) {
+    EXPECT_EQ(KindOfLine(testCase.line), testCase.kind) << testCase.line;
+  }
+}
+
+TEST(DrivePart, IsALetterAndColonOrAServerAndShare) {
+  const struct {
+    std::string_view path;
+    std::string_view drive;
+  } cases[] = {
+      {"C:\\www\\site", "C:"},
+      {"c:www", "c:"},
+      {"?:", "?:"},
+      {"\\\\srv\\share\\dir", "\\\\srv\\share"},
+      {"\\\\srv\\share\\", "\\\\srv\\share"},
+      {"\\\\srv\\share", "\\\\srv\\share"},
+      {"\\\\srv\\", "\\\\srv"},
+      {"\\\\", "\\\\"},
+      {"\\www", ""},
+      {"www", ""},
+      {"C", ""},
+      {"", ""},
+  };
+  for (const auto& testCase : cases) {
+    EXPECT_EQ(DrivePart(testCase.path), testCase.drive) << testCase.path;
+  }
+}
+
+std::string Block(std::string_view line) {
+  std::string out;
+  AppendRecordBlock(out, KindOfLine(line), line);
+  return out;
+}
+
+TEST(AppendRecordBlock, WritesEachKindsLines) {
+  const struct {
+    std::string_view line;
+    std::string_view block;
+  } cases[] = {
+      {"CS>MySite>C:\\www\\site>index.html>",
+       "Create Server :MySite :\r\nRoot Drive : C :\r\nRoot Directory : \\www\\site :\r\n"
+       "Start Page : \\index.html :\r\n\r\n"},
+      {"CS> My Site >C:\\w> i.htm >",
+       "Create Server : My Site  :\r\nRoot Drive : C :\r\nRoot Directory : \\w :\r\n"
+       "Start Page : \\i.htm :\r\n\r\n"},
+      {"CR>Red1>backend>81>path/page.html>",
+       "Create Redirect : Red1 :\r\nTarget Host : backend :\r\nTarget Port : 81 :\r\n"
+       "Target Page : /path/page.html :\r\n\r\n"},
+      {"CF>News>backend>80>page>My Title>",
+       "Create Frame : News :\r\nTarget Host : backend :\r\nTarget Port : 80 :\r\n"
+       "Target Page : /page :\r\nFrame Title : My Title :\r\n\r\n"},
+      {"CR>OnlyName",
+       "Create Redirect :  :\r\nTarget Host :  :\r\nTarget Port :  :\r\nTarget Page : / :\r\n\r\n"},
+      {"CF> a \t> h >\t8 > p > t t >extra>",
+       "Create Frame : a :\r\nTarget Host : h :\r\nTarget Port : 8 :\r\nTarget Page : /p :\r\n"
+       "Frame Title : t t :\r\n\r\n"},
+      {"FT>.html>text/html>", "File Type : .html:text/html:\r\n\r\n"},
+      {"FT>.gif>image/gif", "File Type : .gif:image/gif\r\n\r\n"},
+      {"ft > .txt > text/plain >", "File Type :  .txt : text/plain :\r\n\r\n"},
+      {"FT>", "File Type : \r\n\r\n"},
+      {"SKIP>a>", ""},
+  };
+  for (const auto& testCase : cases) {
+    EXPECT_EQ(Block(testCase.line), testCase.block) << testCase.line;
+  }
+}
+
+// The root path of a server record gives the Root Drive and Root Directory
+// lines.
+TEST(AppendRecordBlock, SplitsTheRootPathIntoDriveAndDirectory) {
+  const struct {
+    std::string_view rootPath;
+    std::string_view drive;
+    std::string_view directory;
+  } cases[] = {
+      {"C:\\www\\site", "C", "\\www\\site"},
+      {"D:\\", "D", "\\"},
+      {"\\\\srv\\share\\dir", "\\", "srv\\share\\dir"},
+      {"C:", "C", ""},
+      // Only the server and share: the whole server name is kept.
+      {"\\\\srv\\share", "\\", "srv\\share"},
+      {"c:www", "c", "www"},
+      {" C:\\www ", "C", "\\www"},
+      {"\\\\srv\\", "\\", "srv\\"},
+      // No drive part: the directory is the whole trimmed path.
+      {" www\\site ", "", "www\\site"},
+      {"", "", ""},
+  };
+  for (const auto& testCase : cases) {
+    const std::string line = "CS>s>" + std::string(testCase.rootPath) + ">i>";
+    const std::string expected =
+        "Create Server :s :\r\nRoot Drive : " + std::string(testCase.drive) +
+        " :\r\nRoot Directory : " + std::string(testCase.directory) +
+        " :\r\nStart Page : \\i :\r\n\r\n";
+    EXPECT_EQ(Block(line), expected) << testCase.rootPath;
+  }
+}
+
+TEST(AppendRecordBlock, KeepsZeroAndHighBytes) {
+  const std::string line("FT>\xE9t\xE9\0>x", 9);
+  EXPECT_EQ(Block(line), std::string("File Type : \xE9t\xE9\0:x\r\n\r\n", 22));
+}
+
+}  // namespace

@@ -1,0 +1,17 @@
+# The last write-out, when the output file is closed after the summary,
+# passes the file-size limit: the summary is printed, then the report, and
+# the file holds exactly the bytes that fit.
+settings $'[Server]\r\nList File=small.lst\r\n'
+for ((i = 0; i < 500; i++)); do printf 'CR>r%d>h>80>p>\r\n' $i; done >"$CWD/small.lst"
+for ((i = 0; i < 500; i++)); do
+  printf 'Create Redirect : r%d :\r\nTarget Host : h :\r\nTarget Port : 80 :\r\nTarget Page : /p :\r\n\r\n' $i
+done >"$WORK/all.lst"
+head -c 4096 "$WORK/all.lst" >"$WORK/fits.lst"
+run --file-size-limit=4
+expect_exit 1
+expect_stdout "$BANNER_EN" "Yarb.Ini Found..." "Yarb.Lst Found..." \
+  "DUNQ_servers.lst created..." "" "Founded:" "" \
+  "Servers - 0" "Redirects - 500" "Frames - 0" "file types - 0"
+expect_stderr_report "I/O error 112."
+expect_files small.lst DUNQ_servers.lst
+compare_with DUNQ_servers.lst "$WORK/fits.lst" "$CWD/DUNQ_servers.lst"
