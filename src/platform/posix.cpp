@@ -95,6 +95,20 @@ ErrorCode WindowsErrorCode(int error) {
   }
 }
 
+// The error code of a failed open: as on Windows, a name whose directory is
+// missing gives "path not found" rather than "file not found".
+ErrorCode OpenErrorCode(const std::string& name, int error) {
+  const std::size_t slash = name.rfind('/');
+  if (error == ENOENT && slash != std::string::npos && slash != 0) {
+    struct stat status {};
+    const std::string directory = name.substr(0, slash);
+    if (stat(directory.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) {
+      return kErrorPathNotFound;
+    }
+  }
+  return WindowsErrorCode(error);
+}
+
 // The first of the environment variables that is set and not empty.
 std::string_view FirstSetVariable(std::initializer_list<const char*> names) {
   for (const char* name : names) {
@@ -130,7 +144,7 @@ bool IsOpenForReading(const struct stat& status) {
 ErrorCode OpenWithoutWaiting(const std::string& name, int flags, FileHandle& handle) {
   const int descriptor = open(name.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
   if (descriptor < 0) {
-    return WindowsErrorCode(errno);
+    return OpenErrorCode(name, errno);
   }
   const int statusFlags = fcntl(descriptor, F_GETFL);
   if (statusFlags < 0 || fcntl(descriptor, F_SETFL, statusFlags & ~O_NONBLOCK) < 0) {

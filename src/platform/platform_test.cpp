@@ -1,0 +1,133 @@
+// The platform interface on real files. The same tests run on Linux and,
+// under Wine, on Windows: the two sides must agree.
+#include "platform/platform.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/profile_corpus.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh directory for one test, removed with everything in it at the end.
+struct ScratchDirectory {
+  fs::path path;
+
+  ScratchDirectory() {
+    path = fs::temp_directory_path() /
+           ("yarb2dunq-test-" +
+            std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+    fs::create_directories(path);
+  }
+  ~ScratchDirectory() { fs::remove_all(path); }
+
+  std::string Write(const std::string& name, std::string_view content) const {
+    std::ofstream(path / name, std::ios::binary)
+        .write(content.data(), static_cast<std::streamsize>(content.size()));
+    return (path / name).string();
+  }
+};
+
+std::string ReadAll(const std::string& name) {
+  std::ifstream file(name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+TEST(ReadProfileString, ReadsTheValueAsTheWindowsProfileReaderDoes) {
+  const ScratchDirectory scratch;
+  int index = 0;
+  for (const ProfileCase& testCase : kProfileCorpus) {
+    const std::string path = scratch.Write(std::to_string(index++) + ".ini", testCase.content);
+    EXPECT_EQ(platform::ReadProfileString("Server", "List File", path), testCase.value)
+        << testCase.content;
+  }
+}
+
+TEST(FileExists, IsTrueForFilesWithADosDateOnly) {
+  using std::chrono::year;
+  const ScratchDirectory scratch;
+  const struct {
+    std::string_view name;
+    int lastWriteYear;  // 0: now
+    bool exists;
+  } cases[] = {
+      {"now.lst", 0, true},
+      {"1979.lst", 1979, false},
+      {"1980.lst", 1980, true},
+      {"2107.lst", 2107, true},
+  };
+  for (const auto& testCase : cases) {
+    const std::string path = scratch.Write(std::string(testCase.name), "FT>.a>b>\r\n");
+    if (testCase.lastWriteYear != 0) {
+      const std::chrono::sys_seconds midYear{
+          std::chrono::sys_days(year(testCase.lastWriteYear) / 6 / 15)};
+      fs::last_write_time(path, std::chrono::file_clock::from_sys(midYear));
+    }
+    EXPECT_EQ(platform::FileExists(path), testCase.exists) << testCase.name;
+  }
+  fs::create_directory(scratch.path / "directory.lst");
+  EXPECT_FALSE(platform::FileExists((scratch.path / "directory.lst").string()));
+  EXPECT_FALSE(platform::FileExists((scratch.path / "missing.lst").string()));
+  EXPECT_FALSE(platform::FileExists((scratch.path / "missing" / "a.lst").string()));
+  EXPECT_FALSE(platform::FileExists(""));
+}
+
+TEST(TextFiles, GiveTheWindowsErrorCodes) {
+  const ScratchDirectory scratch;
+  platform::FileHandle handle = -1;
+  EXPECT_EQ(platform::OpenForReading((scratch.path / "missing.lst").string(), handle), 2U);
+  EXPECT_EQ(platform::OpenForReading((scratch.path / "missing" / "a.lst").string(), handle), 3U);
+  fs::create_directory(scratch.path / "directory");
+  EXPECT_EQ(platform::CreateForWriting((scratch.path / "directory").string(), handle), 5U);
+}
+
+TEST(TextFiles, NeverEmptyAFileThatIsOpenForReading) {
+  const ScratchDirectory scratch;
+  const std::string list = scratch.Write("list.lst", "CS>a>C:\\b>c>\r\n");
+  platform::FileHandle reading = -1;
+  ASSERT_EQ(platform::OpenForReading(list, reading), platform::kSuccess);
+  platform::FileHandle writing = -1;
+  EXPECT_EQ(platform::CreateForWriting(list, writing), platform::kErrorSharingViolation);
+  EXPECT_EQ(ReadAll(list), "CS>a>C:\\b>c>\r\n");
+  EXPECT_EQ(platform::CloseFile(reading), platform::kSuccess);
+
+  // Once it is closed, it can be created anew.
+  ASSERT_EQ(platform::CreateForWriting(list, writing), platform::kSuccess);
+  EXPECT_EQ(platform::CloseFile(writing), platform::kSuccess);
+  EXPECT_EQ(ReadAll(list), "");
+}
+
+TEST(TextFiles, WriteAndReadBackEveryByte) {
+  const ScratchDirectory scratch;
+  std::string bytes;
+  for (int value = 0; value < 256; ++value) {
+    bytes += static_cast<char>(value);
+  }
+  const std::string name = (scratch.path / "bytes.lst").string();
+  platform::FileHandle handle = -1;
+  ASSERT_EQ(platform::CreateForWriting(name, handle), platform::kSuccess);
+  std::size_t written = 0;
+  EXPECT_EQ(platform::WriteBytes(handle, bytes, written), platform::kSuccess);
+  EXPECT_EQ(written, bytes.size());
+  EXPECT_EQ(platform::CloseFile(handle), platform::kSuccess);
+
+  ASSERT_EQ(platform::OpenForReading(name, handle), platform::kSuccess);
+  std::string readBack(512, '\0');
+  std::size_t count = 0;
+  EXPECT_EQ(platform::ReadBytes(handle, readBack.data(), readBack.size(), count),
+            platform::kSuccess);
+  readBack.resize(count);
+  EXPECT_EQ(readBack, bytes);
+  EXPECT_EQ(platform::ReadBytes(handle, readBack.data(), readBack.size(), count),
+            platform::kSuccess);
+  EXPECT_EQ(count, 0U);
+  EXPECT_EQ(platform::CloseFile(handle), platform::kSuccess);
+}
+
+}  // namespace
