@@ -17,16 +17,43 @@ shift 2
 EMULATOR=("$@")
 
 WORK=$(mktemp -d)
-trap 'chmod -R u+rwX "$WORK"; rm -rf "$WORK"' EXIT
-WINDOWS_DIR=$WORK/windows
 CWD=$WORK/cwd
-mkdir "$WINDOWS_DIR" "$CWD"
+mkdir "$CWD"
+if [[ $PROGRAM == *.exe ]]; then
+  # The Windows directory is the Wine prefix's, shared by the cases: what a
+  # case adds to it is removed again when the case ends.
+  TARGET=windows
+  WINDOWS_DIR=${WINEPREFIX:?}/drive_c/windows
+  WINDOWS_DIR_BEFORE=$(ls -A "$WINDOWS_DIR")
+else
+  TARGET=linux
+  WINDOWS_DIR=$WORK/windows
+  mkdir "$WINDOWS_DIR"
+fi
+clean_up() {
+  if [[ $TARGET == windows ]]; then
+    comm -13 <(echo "$WINDOWS_DIR_BEFORE") <(ls -A "$WINDOWS_DIR") |
+      while IFS= read -r added; do rm -rf "${WINDOWS_DIR:?}/$added"; done
+  fi
+  chmod -R u+rwX "$WORK"
+  rm -rf "$WORK"
+}
+trap clean_up EXIT
 MODULE=$(basename "$PROGRAM")
 FAILED=0
 STATED=()
 EXIT_CODE=
 # The encoding of the console text that the run is expected to print.
 CONSOLE_ENCODING=UTF-8
+
+# The report when a write passes the file-size limit (ulimit -f): Windows
+# has no such limit, and Wine reports the EFBIG of Linux as error 31, where a
+# full disk on Windows gives 112 as Linux does.
+if [[ $TARGET == windows ]]; then
+  FILE_SIZE_LIMIT_REPORT="I/O error 31."
+else
+  FILE_SIZE_LIMIT_REPORT="I/O error 112."
+fi
 
 BANNER_EN=$'\r\nYARB to DUNQ List File Convertor\r\n(c) 2026 The yarb2dunq developers\r\n'
 BANNER_RU=$'\r\nКонвертор файлов конфигурации YARB в формат DUNQ\r\n(c) 2026 Разработчики yarb2dunq\r\n'
@@ -70,9 +97,11 @@ run() {
     esac
   done
   for variable in "${variables[@]}"; do
-    case $variable in
-      LC_ALL=ru_RU.CP866* | LC_ALL=ru_RU.cp866*) CONSOLE_ENCODING=CP866 ;;
-      LC_ALL=ru_RU.KOI8-R*) CONSOLE_ENCODING=KOI8-R ;;
+    case $TARGET:$variable in
+      # Windows writes Russian in the console's OEM code page, 866.
+      windows:LC_ALL=ru_RU*) CONSOLE_ENCODING=CP866 ;;
+      linux:LC_ALL=ru_RU.CP866*) CONSOLE_ENCODING=CP866 ;;
+      linux:LC_ALL=ru_RU.KOI8-R*) CONSOLE_ENCODING=KOI8-R ;;
     esac
   done
   : >"$WORK/stdout"

@@ -12,6 +12,6 @@ expect_exit 1
 expect_stdout "$BANNER_EN" "Yarb.Ini Found..." "Yarb.Lst Found..." \
   "DUNQ_servers.lst created..." "" "Founded:" "" \
   "Servers - 0" "Redirects - 500" "Frames - 0" "file types - 0"
-expect_stderr_report "I/O error 112."
+expect_stderr_report "$FILE_SIZE_LIMIT_REPORT"
 expect_files small.lst DUNQ_servers.lst
 compare_with DUNQ_servers.lst "$WORK/fits.lst" "$CWD/DUNQ_servers.lst"

@@ -7,6 +7,6 @@ head -c 65536 "$WORK/all.lst" >"$WORK/fits.lst"
 run --file-size-limit=64
 expect_exit 1
 expect_stdout "$BANNER_EN" "Yarb.Ini Found..." "Yarb.Lst Found..."
-expect_stderr_report "I/O error 112."
+expect_stderr_report "$FILE_SIZE_LIMIT_REPORT"
 expect_files big.lst DUNQ_servers.lst
 compare_with DUNQ_servers.lst "$WORK/fits.lst" "$CWD/DUNQ_servers.lst"

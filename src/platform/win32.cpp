@@ -1,0 +1,185 @@
+// The Windows side of the platform layer: the Windows API calls themselves.
+#include <windows.h>
+
+#include <algorithm>
+#include <string>
+
+#include "platform/platform.h"
+
+// The program's image, where the loader put it.
+extern "C" IMAGE_DOS_HEADER __ImageBase;
+
+namespace platform {
+
+const char kDirectorySeparator = '\\';
+
+namespace {
+
+HANDLE AsHandle(FileHandle handle) { return reinterpret_cast<HANDLE>(handle); }
+
+FileHandle AsFileHandle(HANDLE handle) { return reinterpret_cast<FileHandle>(handle); }
+
+// ReadFile and WriteFile take a 32-bit count.
+constexpr std::size_t kLargestTransfer = 1 << 30;
+
+// Converts in place from the ANSI to the OEM code page, one byte a
+// character; unlike CharToOemA it does not stop at a zero byte.
+void ConvertToOem(std::string& text) {
+  if (!text.empty()) {
+    CharToOemBuffA(text.data(), text.data(), static_cast<DWORD>(text.size()));
+  }
+}
+
+}  // namespace
+
+void PrepareProcess() {
+  // A missing floppy or network drive is an error code, never a dialog box.
+  SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
+}
+
+std::string WindowsDirectory() {
+  std::string directory(MAX_PATH, '\0');
+  UINT length = GetWindowsDirectoryA(directory.data(), MAX_PATH);
+  if (length >= MAX_PATH) {
+    directory.resize(length);
+    length = GetWindowsDirectoryA(directory.data(), length);
+  }
+  directory.resize(std::min<std::size_t>(length, directory.size()));
+  return directory;
+}
+
+std::uint16_t SystemDefaultLanguageId() { return GetSystemDefaultLangID(); }
+
+std::string AnsiToConsole(std::string_view ansi) {
+  std::string text(ansi);
+  ConvertToOem(text);
+  return text;
+}
+
+std::string ReadProfileString(std::string_view section, std::string_view key,
+                              const std::string& path) {
+  // Far larger than MAX_PATH, so that no name is cut: a name too long to
+  // open is simply not found.
+  constexpr DWORD kValueSize = 32 * 1024;
+  std::string value(kValueSize, '\0');
+  const DWORD length =
+      GetPrivateProfileStringA(std::string(section).c_str(), std::string(key).c_str(), "",
+                               value.data(), kValueSize, path.c_str());
+  value.resize(length);
+  return value;
+}
+
+bool FileExists(const std::string& name) {
+  if (name.empty() || name.find('\0') != std::string::npos) {
+    return false;
+  }
+  WIN32_FIND_DATAA found{};
+  const HANDLE search = FindFirstFileA(name.c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) {
+    return false;
+  }
+  FindClose(search);
+  if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+    return false;
+  }
+  FILETIME localTime{};
+  WORD dosDate = 0;
+  WORD dosTime = 0;
+  return FileTimeToLocalFileTime(&found.ftLastWriteTime, &localTime) &&
+         FileTimeToDosDateTime(&localTime, &dosDate, &dosTime);
+}
+
+ErrorCode OpenForReading(const std::string& name, FileHandle& handle) {
+  const HANDLE file = CreateFileA(name.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    return GetLastError();
+  }
+  handle = AsFileHandle(file);
+  return kSuccess;
+}
+
+ErrorCode CreateForWriting(const std::string& name, FileHandle& handle) {
+  const HANDLE file = CreateFileA(name.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                  CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    return GetLastError();
+  }
+  handle = AsFileHandle(file);
+  return kSuccess;
+}
+
+ErrorCode ReadBytes(FileHandle handle, char* buffer, std::size_t size, std::size_t& bytesRead) {
+  DWORD count = 0;
+  const BOOL ok = ReadFile(AsHandle(handle), buffer,
+                           static_cast<DWORD>(std::min(size, kLargestTransfer)), &count, nullptr);
+  bytesRead = count;
+  // A pipe whose writer has gone is at its end, as a file is.
+  if (!ok && GetLastError() != ERROR_BROKEN_PIPE) {
+    return GetLastError();
+  }
+  return kSuccess;
+}
+
+ErrorCode WriteBytes(FileHandle handle, std::string_view bytes, std::size_t& bytesWritten) {
+  bytesWritten = 0;
+  while (bytesWritten < bytes.size()) {
+    DWORD count = 0;
+    const DWORD chunk = static_cast<DWORD>(std::min(bytes.size() - bytesWritten, kLargestTransfer));
+    if (!WriteFile(AsHandle(handle), bytes.data() + bytesWritten, chunk, &count, nullptr)) {
+      return GetLastError();
+    }
+    if (count == 0) {
+      return ERROR_WRITE_FAULT;  // a device that takes nothing would loop for ever
+    }
+    bytesWritten += count;
+  }
+  return kSuccess;
+}
+
+ErrorCode CloseFile(FileHandle handle) {
+  return CloseHandle(AsHandle(handle)) ? kSuccess : GetLastError();
+}
+
+FileHandle StandardOutput() { return AsFileHandle(GetStdHandle(STD_OUTPUT_HANDLE)); }
+
+FileHandle StandardError() { return AsFileHandle(GetStdHandle(STD_ERROR_HANDLE)); }
+
+HandleType TypeOfHandle(FileHandle handle) {
+  const HANDLE system = AsHandle(handle);
+  if (system == nullptr || system == INVALID_HANDLE_VALUE) {
+    return HandleType::kUnknown;
+  }
+  switch (GetFileType(system)) {
+    case FILE_TYPE_CHAR:
+      return HandleType::kCharacter;
+    case FILE_TYPE_UNKNOWN:
+      return HandleType::kUnknown;
+    default:
+      return HandleType::kOther;
+  }
+}
+
+std::string ModuleName() {
+  std::string path(MAX_PATH, '\0');
+  for (;;) {
+    const DWORD length = GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length < path.size()) {
+      path.resize(length);
+      break;
+    }
+    path.resize(path.size() * 2);
+  }
+  std::string name = path.substr(path.find_last_of("\\/") + 1);
+  ConvertToOem(name);
+  return name;
+}
+
+std::uint32_t CodeOffset(const void* codeAddress) {
+  return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(codeAddress) -
+                                    reinterpret_cast<std::uintptr_t>(&__ImageBase));
+}
+
+void EndProcess(int exitCode) { ExitProcess(static_cast<UINT>(exitCode)); }
+
+}  // namespace platform
