@@ -64,10 +64,9 @@ void ConvertListFile() {
     if (!haveLine) {
       break;
     }
-    const RecordKind kind = KindOfLine(line);
+    const RecordKind kind = AppendRecord(output.pending, line);
     if (kind != RecordKind::kNone) {
       CountRecord(kind);
-      AppendRecordBlock(output.pending, kind, line);
       CheckIo(WriteOutWhenDue(output));
     }
   }

@@ -46,6 +46,27 @@ void AppendFileType(std::string& out, std::string_view line) {
   out += "\r\n";
 }
 
+void AppendBlock(std::string& out, RecordKind kind, std::string_view line) {
+  switch (kind) {
+    case RecordKind::kServer:
+      AppendServer(out, line);
+      break;
+    case RecordKind::kRedirect:
+      AppendTarget(out, "Create Redirect : ", line);
+      break;
+    case RecordKind::kFrame:
+      AppendTarget(out, "Create Frame : ", line);
+      AppendLine(out, "Frame Title : ", Trim(NextField(line)));
+      break;
+    case RecordKind::kFileType:
+      AppendFileType(out, line);
+      break;
+    case RecordKind::kNone:
+      return;
+  }
+  out += "\r\n";
+}
+
 }  // namespace
 
 std::string_view Trim(std::string_view text) {
@@ -116,23 +137,8 @@ std::string_view DrivePart(std::string_view path) {
   return path;
 }
 
-void AppendRecordBlock(std::string& out, RecordKind kind, std::string_view line) {
-  switch (kind) {
-    case RecordKind::kServer:
-      AppendServer(out, line);
-      break;
-    case RecordKind::kRedirect:
-      AppendTarget(out, "Create Redirect : ", line);
-      break;
-    case RecordKind::kFrame:
-      AppendTarget(out, "Create Frame : ", line);
-      AppendLine(out, "Frame Title : ", Trim(NextField(line)));
-      break;
-    case RecordKind::kFileType:
-      AppendFileType(out, line);
-      break;
-    case RecordKind::kNone:
-      return;
-  }
-  out += "\r\n";
+RecordKind AppendRecord(std::string& out, std::string_view line) {
+  const RecordKind kind = KindOfLine(line);
+  AppendBlock(out, kind, line);
+  return kind;
 }

@@ -24,8 +24,9 @@ RecordKind KindOfLine(std::string_view line);
 // "\\srv\share\dir", or empty when the path begins with neither.
 std::string_view DrivePart(std::string_view path);
 
-// Appends to `out` the block of lines, each ended by CR LF, that the record
-// in `line` (tag included) of the given kind becomes.
-void AppendRecordBlock(std::string& out, RecordKind kind, std::string_view line);
+// Converts one line of the list: appends to `out` the block of lines, each
+// ended by CR LF, that its record becomes, and tells which kind of record it
+// was (kNone: a line to skip, nothing appended).
+RecordKind AppendRecord(std::string& out, std::string_view line);
 
 #endif  // YARB2DUNQ_CONVERT_RECORD_H_

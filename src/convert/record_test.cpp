@@ -87,11 +87,11 @@ TEST(DrivePart, IsALetterAndColonOrAServerAndShare) {
 
 std::string Block(std::string_view line) {
   std::string out;
-  AppendRecordBlock(out, KindOfLine(line), line);
+  AppendRecord(out, line);
   return out;
 }
 
-TEST(AppendRecordBlock, WritesEachKindsLines) {
+TEST(AppendRecord, WritesEachKindsLines) {
   const struct {
     std::string_view line;
     std::string_view block;
@@ -126,7 +126,7 @@ TEST(AppendRecordBlock, WritesEachKindsLines) {
 
 // The root path of a server record gives the Root Drive and Root Directory
 // lines.
-TEST(AppendRecordBlock, SplitsTheRootPathIntoDriveAndDirectory) {
+TEST(AppendRecord, SplitsTheRootPathIntoDriveAndDirectory) {
   const struct {
     std::string_view rootPath;
     std::string_view drive;
@@ -155,7 +155,7 @@ TEST(AppendRecordBlock, SplitsTheRootPathIntoDriveAndDirectory) {
   }
 }
 
-TEST(AppendRecordBlock, KeepsZeroAndHighBytes) {
+TEST(AppendRecord, KeepsZeroAndHighBytes) {
   const std::string line("FT>\xE9t\xE9\0>x", 9);
   EXPECT_EQ(Block(line), std::string("File Type : \xE9t\xE9\0:x\r\n\r\n", 22));
 }
