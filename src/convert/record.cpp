@@ -139,6 +139,12 @@ std::string_view DrivePart(std::string_view path) {
 
 RecordKind AppendRecord(std::string& out, std::string_view line) {
   const RecordKind kind = KindOfLine(line);
-  AppendBlock(out, kind, line);
+  if (kind != RecordKind::kNone) {
+    // A block holds at most the line's fields and the labels: growing the
+    // buffer once, to that size, keeps a huge record from being copied twice.
+    constexpr std::size_t kLabelsAndBreaks = 128;
+    out.reserve(out.size() + line.size() + kLabelsAndBreaks);
+    AppendBlock(out, kind, line);
+  }
   return kind;
 }
