@@ -1,0 +1,83 @@
+// Fuzzes the line reader and the record conversion together over arbitrary
+// list files. The first byte of an input chooses the size of the reads; the
+// rest is the list. Beyond surviving, the conversion must:
+// - give the same output however the bytes are split into reads;
+// - end every output line with CR LF, and hold CR and LF nowhere else;
+// - write one block, ended by an empty line, for each record it counts.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "convert/line_reader.h"
+#include "convert/record.h"
+
+namespace {
+
+std::string_view Input;
+std::size_t ReadSize = 1;
+
+platform::ErrorCode ReadFromInput(platform::FileHandle, char* buffer, std::size_t size,
+                                  std::size_t& bytesRead) {
+  bytesRead = std::min({size, ReadSize, Input.size()});
+  Input.copy(buffer, bytesRead);
+  Input.remove_prefix(bytesRead);
+  return platform::kSuccess;
+}
+
+struct Conversion {
+  std::string output;
+  std::size_t records = 0;
+};
+
+Conversion Convert(std::string_view list, std::size_t readSize) {
+  Input = list;
+  ReadSize = readSize;
+  LineReader reader;
+  reader.read = ReadFromInput;
+  Conversion conversion;
+  std::string_view line;
+  bool haveLine = false;
+  while (NextLine(reader, line, haveLine) == platform::kSuccess && haveLine) {
+    if (AppendRecord(conversion.output, line) != RecordKind::kNone) {
+      ++conversion.records;
+    }
+  }
+  return conversion;
+}
+
+void Check(bool condition) {
+  if (!condition) {
+    std::abort();
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) {
+    return 0;
+  }
+  const std::size_t readSize = data[0] % 64 + 1;
+  const std::string_view list(reinterpret_cast<const char*>(data + 1), size - 1);
+
+  const Conversion whole = Convert(list, list.size() + 1);
+  const Conversion pieces = Convert(list, readSize);
+  Check(whole.output == pieces.output);
+  Check(whole.records == pieces.records);
+
+  std::size_t emptyLines = 0;
+  std::string_view rest = whole.output;
+  while (!rest.empty()) {
+    const std::size_t end = rest.find("\r\n");
+    Check(end != std::string_view::npos);
+    const std::string_view outputLine = rest.substr(0, end);
+    Check(outputLine.find_first_of("\r\n") == std::string_view::npos);
+    emptyLines += outputLine.empty() ? 1 : 0;
+    rest.remove_prefix(end + 2);
+  }
+  Check(emptyLines == whole.records);
+  return 0;
+}
