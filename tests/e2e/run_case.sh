@@ -58,6 +58,12 @@ fi
 BANNER_EN=$'\r\nYARB to DUNQ List File Convertor\r\n(c) 2026 The yarb2dunq developers\r\n'
 BANNER_RU=$'\r\nКонвертор файлов конфигурации YARB в формат DUNQ\r\n(c) 2026 Разработчики yarb2dunq\r\n'
 
+# skip REASON: the case cannot run here; it says why and is counted as skipped.
+skip() {
+  echo "skipped: $*"
+  exit 77
+}
+
 fail() {
   echo "FAIL: $*" >&2
   FAILED=1
@@ -81,18 +87,28 @@ file() {
 # directory.
 case_file() { cp "$CASE_DIR/${2:-$1}" "$CWD/$1"; }
 
-# run [--stdout=PATH|--stdout=closed] [--append-stdout] [--file-size-limit=KIB]
+# run [--stdout=PATH|--stdout=closed|--stdout=fd:N] [--append-stdout]
+#     [--file-size-limit=KIB] [--address-space-limit=KIB] [--unprivileged]
 #     [VARIABLE=VALUE...]
 # Runs the program once in the working directory, with WINDIR pointing to
 # the case's Windows directory and no locale unless the case gives one.
 run() {
-  local stdout=$WORK/stdout append=0 limit=
-  local variables=()
+  local stdout=$WORK/stdout append=0 limit= address_space=
+  local variables=() user=()
   for argument in "$@"; do
     case $argument in
       --stdout=*) stdout=${argument#--stdout=} ;;
       --append-stdout) append=1 ;;
       --file-size-limit=*) limit=${argument#--file-size-limit=} ;;
+      --address-space-limit=*) address_space=${argument#--address-space-limit=} ;;
+      --unprivileged)
+        # Permissions do not stop root: run as nobody, who may read but not
+        # write what the case made.
+        if [[ $(id -u) == 0 ]]; then
+          user=(setpriv --reuid=65534 --regid=65534 --clear-groups --)
+          chmod a+rX "$WORK" "$WORK"/* "$CWD"/* "$WINDOWS_DIR"
+        fi
+        ;;
       *) variables+=("$argument") ;;
     esac
   done
@@ -112,8 +128,13 @@ run() {
       trap '' XFSZ
       ulimit -f "$limit"
     fi
+    if [[ -n $address_space ]]; then
+      ulimit -v "$address_space"
+    fi
     if [[ $stdout == closed ]]; then
       exec >&-
+    elif [[ $stdout == fd:* ]]; then
+      exec >&"${stdout#fd:}"
     elif ((append)); then
       exec >>"$stdout"
     else
@@ -121,7 +142,7 @@ run() {
     fi
     exec 2>"$WORK/stderr"
     exec env -u LC_ALL -u LC_MESSAGES -u LC_CTYPE -u LANG -u LANGUAGE \
-      "WINDIR=$WINDOWS_DIR" "${variables[@]}" "${EMULATOR[@]}" "$PROGRAM"
+      "WINDIR=$WINDOWS_DIR" "${variables[@]}" "${user[@]}" "${EMULATOR[@]}" "$PROGRAM"
   )
   EXIT_CODE=$?
   set -e
@@ -158,6 +179,14 @@ expect_stdout() {
     printf '\r\n'
   done >"$WORK/expected_stdout"
   compare_with "standard output" "$WORK/expected_stdout" "$WORK/stdout"
+}
+
+# expect_stdout_converted SERVERS REDIRECTS FRAMES FILE_TYPES: standard
+# output is that of an English run that converted the list with these counts.
+expect_stdout_converted() {
+  expect_stdout "$BANNER_EN" "Yarb.Ini Found..." "Yarb.Lst Found..." \
+    "DUNQ_servers.lst created..." "" "Founded:" "" \
+    "Servers - $1" "Redirects - $2" "Frames - $3" "file types - $4"
 }
 
 # expect_stderr_report MESSAGE [KIND]: standard error is the error report.

@@ -1,10 +1,9 @@
-# A read-only output file is not emptied.
-[[ $(id -u) != 0 ]] || { echo "root writes read-only files; nothing to show" >&2; exit 0; }
+# A read-only output file is neither emptied nor written.
 settings $'[Server]\r\nList File=yarb.lst\r\n'
 file yarb.lst $'FT>.txt>text/plain>\r\n'
 file DUNQ_servers.lst 'kept'
 chmod a-w "$CWD/DUNQ_servers.lst"
-run
+run --unprivileged
 expect_exit 1
 expect_stdout "$BANNER_EN" "Yarb.Ini Found..." "Yarb.Lst Found..."
 expect_stderr_report "File access denied."
