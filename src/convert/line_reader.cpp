@@ -1,5 +1,7 @@
 #include "convert/line_reader.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -40,6 +42,29 @@ platform::ErrorCode ReadMore(LineReader& reader) {
   reader.end += bytesRead;
   reader.endOfFile = result == platform::kSuccess && bytesRead == 0;
   return result;
+}
+
+// True when the text holds a byte below 0x20, so possibly a CR or a 0x1A.
+// Most lines hold none: they are tested eight bytes at a time.
+bool MayHoldControlBytes(const char* text, std::size_t length) {
+  if (length < 8) {
+    return std::any_of(text, text + length,
+                       [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+  }
+  constexpr std::uint64_t kEveryByte = 0x0101010101010101;
+  const auto wordHasControlByte = [](const char* at) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, at, 8);
+    // Sets a byte's high bit when some byte of the word is below 0x20.
+    return ((word - kEveryByte * 0x20) & ~word & kEveryByte * 0x80) != 0;
+  };
+  for (std::size_t i = 0; i + 8 < length; i += 8) {
+    if (wordHasControlByte(text + i)) {
+      return true;
+    }
+  }
+  // The last eight bytes, which may overlap the words tested before.
+  return wordHasControlByte(text + length - 8);
 }
 
 // Removes every CR from the text in place, and gives its new length.
@@ -93,10 +118,16 @@ platform::ErrorCode NextLine(LineReader& reader, std::string_view& line, bool& h
 
   char* const text = reader.buffer + reader.begin;
   std::size_t length = lineEnd - reader.begin;
-  if (const void* endOfText = std::memchr(text, kEndOfText, length); endOfText != nullptr) {
-    length = static_cast<std::size_t>(static_cast<const char*>(endOfText) - text);
+  // The CR of a CR LF goes; so would a lone one at the end of the file.
+  if (length > 0 && text[length - 1] == '\r') {
+    --length;
   }
-  length = DropCarriageReturns(text, length);
+  if (MayHoldControlBytes(text, length)) {
+    if (const void* endOfText = std::memchr(text, kEndOfText, length); endOfText != nullptr) {
+      length = static_cast<std::size_t>(static_cast<const char*>(endOfText) - text);
+    }
+    length = DropCarriageReturns(text, length);
+  }
   reader.begin = lineFeed == nullptr ? lineEnd : lineEnd + 1;
   line = std::string_view(text, length);
   haveLine = true;
