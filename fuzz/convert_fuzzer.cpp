@@ -41,8 +41,13 @@ Conversion Convert(std::string_view list, std::size_t readSize) {
   std::string_view line;
   bool haveLine = false;
   while (NextLine(reader, line, haveLine) == platform::kSuccess && haveLine) {
-    if (AppendRecord(conversion.output, line) != RecordKind::kNone) {
+    const RecordKind kind = KindOfLine(line);
+    if (kind != RecordKind::kNone) {
       ++conversion.records;
+      const std::size_t start = conversion.output.size();
+      conversion.output.resize(start + MaxBlockSize(line));
+      conversion.output.resize(start +
+                               WriteRecordBlock(conversion.output.data() + start, kind, line));
     }
   }
   return conversion;

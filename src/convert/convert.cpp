@@ -55,7 +55,6 @@ void ConvertListFile() {
   CheckIo(platform::OpenForReading(ListFileName, list.handle));
   TextOutput output;
   CheckIo(platform::CreateForWriting("DUNQ_servers.lst", output.handle));
-  output.pending.reserve(kOutputBlockSize * 2);
 
   std::string_view line;
   bool haveLine = false;
@@ -64,9 +63,10 @@ void ConvertListFile() {
     if (!haveLine) {
       break;
     }
-    const RecordKind kind = AppendRecord(output.pending, line);
+    const RecordKind kind = KindOfLine(line);
     if (kind != RecordKind::kNone) {
       CountRecord(kind);
+      output.used += WriteRecordBlock(RoomFor(output, MaxBlockSize(line)), kind, line);
       CheckIo(WriteOutWhenDue(output));
     }
   }

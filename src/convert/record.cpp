@@ -1,70 +1,76 @@
 #include "convert/record.h"
 
-namespace {
+#include <cstring>
 
-constexpr std::string_view kLineEnd = " :\r\n";
+namespace {
 
 bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 0x20; }
 
-// One output line: label, value, " :" and CR LF.
-void AppendLine(std::string& out, std::string_view label, std::string_view value) {
-  out += label;
-  out += value;
-  out += kLineEnd;
+// The block is written through a cursor into a buffer that has room for it,
+// so no single write needs to check for room.
+void Put(char*& at, std::string_view text) {
+  if (!text.empty()) {
+    std::memcpy(at, text.data(), text.size());
+    at += text.size();
+  }
 }
 
-void AppendServer(std::string& out, std::string_view workingLine) {
+// One output line: label, value, " :" and CR LF.
+void PutLine(char*& at, std::string_view label, std::string_view value) {
+  Put(at, label);
+  Put(at, value);
+  Put(at, " :\r\n");
+}
+
+void PutServer(char*& at, std::string_view workingLine) {
   const std::string_view name = NextField(workingLine);
   const std::string_view rootPath = Trim(NextField(workingLine));
   const std::string_view startPage = NextField(workingLine);
   // The root directory is what follows the two characters that begin the
   // drive part; a path without a drive part is kept whole.
   const std::string_view drive = DrivePart(rootPath);
-  AppendLine(out, "Create Server :", name);
-  AppendLine(out, "Root Drive : ", drive.substr(0, 1));
-  AppendLine(out, "Root Directory : ", drive.empty() ? rootPath : rootPath.substr(2));
-  AppendLine(out, "Start Page : \\", Trim(startPage));
+  PutLine(at, "Create Server :", name);
+  PutLine(at, "Root Drive : ", drive.substr(0, 1));
+  PutLine(at, "Root Directory : ", drive.empty() ? rootPath : rootPath.substr(2));
+  PutLine(at, "Start Page : \\", Trim(startPage));
 }
 
 // The four lines that redirects and frames share.
-void AppendTarget(std::string& out, std::string_view firstLabel, std::string_view& workingLine) {
-  AppendLine(out, firstLabel, Trim(NextField(workingLine)));
-  AppendLine(out, "Target Host : ", Trim(NextField(workingLine)));
-  AppendLine(out, "Target Port : ", Trim(NextField(workingLine)));
-  AppendLine(out, "Target Page : /", Trim(NextField(workingLine)));
+void PutTarget(char*& at, std::string_view firstLabel, std::string_view& workingLine) {
+  PutLine(at, firstLabel, Trim(NextField(workingLine)));
+  PutLine(at, "Target Host : ", Trim(NextField(workingLine)));
+  PutLine(at, "Target Port : ", Trim(NextField(workingLine)));
+  PutLine(at, "Target Page : /", Trim(NextField(workingLine)));
 }
 
-void AppendFileType(std::string& out, std::string_view line) {
-  out += "File Type : ";
-  const std::size_t begin = out.size();
-  out += line.substr(line.find('>') + 1);
-  for (std::size_t i = begin; i < out.size(); ++i) {
-    if (out[i] == '>') {
-      out[i] = ':';
-    }
+void PutFileType(char*& at, std::string_view line) {
+  Put(at, "File Type : ");
+  const std::string_view type = line.substr(line.find('>') + 1);
+  for (const char c : type) {
+    *at++ = c == '>' ? ':' : c;
   }
-  out += "\r\n";
+  Put(at, "\r\n");
 }
 
-void AppendBlock(std::string& out, RecordKind kind, std::string_view line) {
+void PutBlock(char*& at, RecordKind kind, std::string_view line) {
   switch (kind) {
     case RecordKind::kServer:
-      AppendServer(out, line);
+      PutServer(at, line);
       break;
     case RecordKind::kRedirect:
-      AppendTarget(out, "Create Redirect : ", line);
+      PutTarget(at, "Create Redirect : ", line);
       break;
     case RecordKind::kFrame:
-      AppendTarget(out, "Create Frame : ", line);
-      AppendLine(out, "Frame Title : ", Trim(NextField(line)));
+      PutTarget(at, "Create Frame : ", line);
+      PutLine(at, "Frame Title : ", Trim(NextField(line)));
       break;
     case RecordKind::kFileType:
-      AppendFileType(out, line);
+      PutFileType(at, line);
       break;
     case RecordKind::kNone:
       return;
   }
-  out += "\r\n";
+  Put(at, "\r\n");
 }
 
 }  // namespace
@@ -80,12 +86,19 @@ std::string_view Trim(std::string_view text) {
 }
 
 std::string_view NextField(std::string_view& workingLine) {
-  const std::size_t first = workingLine.find('>');
+  const std::size_t first = workingLine.starts_with('>') ? 0 : workingLine.find('>');
   if (first != std::string_view::npos) {
     workingLine.remove_prefix(first + 1);
   }
   const std::size_t end = workingLine.find('>');
-  return end == std::string_view::npos ? std::string_view() : workingLine.substr(0, end);
+  if (end == std::string_view::npos) {
+    return {};
+  }
+  const std::string_view field = workingLine.substr(0, end);
+  // What the next call removes first is this field; it is removed now, so
+  // that its bytes are searched once. The '>' that closes it stays.
+  workingLine.remove_prefix(end);
+  return field;
 }
 
 RecordKind KindOfLine(std::string_view line) {
@@ -137,14 +150,13 @@ std::string_view DrivePart(std::string_view path) {
   return path;
 }
 
-RecordKind AppendRecord(std::string& out, std::string_view line) {
-  const RecordKind kind = KindOfLine(line);
-  if (kind != RecordKind::kNone) {
-    // A block holds at most the line's fields and the labels: growing the
-    // buffer once, to that size, keeps a huge record from being copied twice.
-    constexpr std::size_t kLabelsAndBreaks = 128;
-    out.reserve(out.size() + line.size() + kLabelsAndBreaks);
-    AppendBlock(out, kind, line);
-  }
-  return kind;
+std::size_t MaxBlockSize(std::string_view line) {
+  constexpr std::size_t kLabelsAndBreaks = 128;
+  return line.size() + kLabelsAndBreaks;
+}
+
+std::size_t WriteRecordBlock(char* out, RecordKind kind, std::string_view line) {
+  char* at = out;
+  PutBlock(at, kind, line);
+  return static_cast<std::size_t>(at - out);
 }

@@ -24,9 +24,13 @@ RecordKind KindOfLine(std::string_view line);
 // "\\srv\share\dir", or empty when the path begins with neither.
 std::string_view DrivePart(std::string_view path);
 
-// Converts one line of the list: appends to `out` the block of lines, each
-// ended by CR LF, that its record becomes, and tells which kind of record it
-// was (kNone: a line to skip, nothing appended).
-RecordKind AppendRecord(std::string& out, std::string_view line);
+// The most bytes that the block of the record in `line` can take: its
+// fields and the labels.
+std::size_t MaxBlockSize(std::string_view line);
+
+// Writes at `out`, which has room for MaxBlockSize(line) bytes, the block of
+// lines, each ended by CR LF, that the record in `line` (tag included) of
+// the given kind becomes. Gives the number of bytes written.
+std::size_t WriteRecordBlock(char* out, RecordKind kind, std::string_view line);
 
 #endif  // YARB2DUNQ_CONVERT_RECORD_H_

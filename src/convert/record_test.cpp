@@ -86,12 +86,12 @@ TEST(DrivePart, IsALetterAndColonOrAServerAndShare) {
 }
 
 std::string Block(std::string_view line) {
-  std::string out;
-  AppendRecord(out, line);
+  std::string out(MaxBlockSize(line), '\0');
+  out.resize(WriteRecordBlock(out.data(), KindOfLine(line), line));
   return out;
 }
 
-TEST(AppendRecord, WritesEachKindsLines) {
+TEST(WriteRecordBlock, WritesEachKindsLines) {
   const struct {
     std::string_view line;
     std::string_view block;
@@ -126,7 +126,7 @@ TEST(AppendRecord, WritesEachKindsLines) {
 
 // The root path of a server record gives the Root Drive and Root Directory
 // lines.
-TEST(AppendRecord, SplitsTheRootPathIntoDriveAndDirectory) {
+TEST(WriteRecordBlock, SplitsTheRootPathIntoDriveAndDirectory) {
   const struct {
     std::string_view rootPath;
     std::string_view drive;
@@ -155,7 +155,7 @@ TEST(AppendRecord, SplitsTheRootPathIntoDriveAndDirectory) {
   }
 }
 
-TEST(AppendRecord, KeepsZeroAndHighBytes) {
+TEST(WriteRecordBlock, KeepsZeroAndHighBytes) {
   const std::string line("FT>\xE9t\xE9\0>x", 9);
   EXPECT_EQ(Block(line), std::string("File Type : \xE9t\xE9\0:x\r\n\r\n", 22));
 }

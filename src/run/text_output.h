@@ -1,6 +1,6 @@
 // A text file open for writing: standard output or the output file. Text is
-// gathered in `pending` and written out in large blocks, or line by line
-// when the file is a console.
+// gathered in a buffer and written out in large blocks, or line by line when
+// the file is a console.
 #ifndef YARB2DUNQ_RUN_TEXT_OUTPUT_H_
 #define YARB2DUNQ_RUN_TEXT_OUTPUT_H_
 
@@ -16,8 +16,9 @@ inline constexpr std::size_t kOutputBlockSize = 256 * 1024;
 struct TextOutput {
   platform::FileHandle handle = -1;
   platform::HandleType type = platform::HandleType::kOther;
-  // Text not yet written out.
-  std::string pending;
+  // buffer[0, used) is text not yet written out; the rest is room for more.
+  std::string buffer;
+  std::size_t used = 0;
 
   TextOutput() = default;
   TextOutput(const TextOutput&) = delete;
@@ -27,11 +28,16 @@ struct TextOutput {
   ~TextOutput();
 };
 
-// Writes out all of `pending`. On failure the bytes that did go out are
+// Room for at least `size` bytes after the gathered text: the caller writes
+// its text there and adds its length to `used`.
+char* RoomFor(TextOutput& output, std::size_t size);
+
+// Writes out all the gathered text. On failure the bytes that did go out are
 // removed from it, so that writing out again never repeats them.
 platform::ErrorCode WriteOut(TextOutput& output);
 
-// Writes out `pending` when a console wants it at once or a block is full.
+// Writes out the gathered text when a console wants it at once or a block
+// is full.
 platform::ErrorCode WriteOutWhenDue(TextOutput& output);
 
 // Adds `text` and a line break, then writes out when due.
