@@ -1,6 +1,6 @@
 #include "convert/line_reader.h"
 
-#include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -44,27 +44,29 @@ platform::ErrorCode ReadMore(LineReader& reader) {
   return result;
 }
 
-// True when the text holds a byte below 0x20, so possibly a CR or a 0x1A.
-// Most lines hold none: they are tested eight bytes at a time.
-bool MayHoldControlBytes(const char* text, std::size_t length) {
-  if (length < 8) {
-    return std::any_of(text, text + length,
-                       [](char c) { return static_cast<unsigned char>(c) < 0x20; });
-  }
-  constexpr std::uint64_t kEveryByte = 0x0101010101010101;
-  const auto wordHasControlByte = [](const char* at) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, at, 8);
-    // Sets a byte's high bit when some byte of the word is below 0x20.
-    return ((word - kEveryByte * 0x20) & ~word & kEveryByte * 0x80) != 0;
-  };
-  for (std::size_t i = 0; i + 8 < length; i += 8) {
-    if (wordHasControlByte(text + i)) {
-      return true;
+// The position of the first byte below 0x20 (a line break, a CR, a 0x1A...)
+// in buffer[from, to), or `to` when there is none. Eight bytes at a time.
+std::size_t FindControlByte(const char* buffer, std::size_t from, std::size_t to) {
+  std::size_t i = from;
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr std::uint64_t kEveryByte = 0x0101010101010101;
+    for (; i + 8 <= to; i += 8) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, buffer + i, 8);
+      // Sets the high bit of the bytes below 0x20; the lowest one set is
+      // exact, as no borrow reaches it from the bytes before.
+      const std::uint64_t found = (word - kEveryByte * 0x20) & ~word & kEveryByte * 0x80;
+      if (found != 0) {
+        return i + static_cast<std::size_t>(std::countr_zero(found)) / 8;
+      }
     }
   }
-  // The last eight bytes, which may overlap the words tested before.
-  return wordHasControlByte(text + length - 8);
+  for (; i < to; ++i) {
+    if (static_cast<unsigned char>(buffer[i]) < 0x20) {
+      return i;
+    }
+  }
+  return to;
 }
 
 // Removes every CR from the text in place, and gives its new length.
@@ -97,8 +99,22 @@ platform::ErrorCode NextLine(LineReader& reader, std::string_view& line, bool& h
     return platform::kSuccess;
   }
 
-  // Finds the line break, reading on until it or the end of the file comes;
-  // bytes already searched are not searched again.
+  // Most lines hold no control byte but the LF or CR LF that ends them: such
+  // a line, whole in the buffer, is taken as it stands.
+  const std::size_t control = FindControlByte(reader.buffer, reader.begin, reader.end);
+  const bool lineFeedNext = control < reader.end && reader.buffer[control] == '\n';
+  const bool carriageReturnLineFeedNext = control + 1 < reader.end &&
+                                          reader.buffer[control] == '\r' &&
+                                          reader.buffer[control + 1] == '\n';
+  if (lineFeedNext || carriageReturnLineFeedNext) {
+    line = std::string_view(reader.buffer + reader.begin, control - reader.begin);
+    reader.begin = control + (lineFeedNext ? 1 : 2);
+    haveLine = true;
+    return platform::kSuccess;
+  }
+
+  // Any other line: finds its line break, reading on until it or the end of
+  // the file comes; bytes already searched are not searched again.
   std::size_t searched = reader.begin;
   const char* lineFeed = nullptr;
   for (;;) {
@@ -122,7 +138,7 @@ platform::ErrorCode NextLine(LineReader& reader, std::string_view& line, bool& h
   if (length > 0 && text[length - 1] == '\r') {
     --length;
   }
-  if (MayHoldControlBytes(text, length)) {
+  if (FindControlByte(text, 0, length) < length) {
     if (const void* endOfText = std::memchr(text, kEndOfText, length); endOfText != nullptr) {
       length = static_cast<std::size_t>(static_cast<const char*>(endOfText) - text);
     }

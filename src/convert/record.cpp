@@ -101,12 +101,20 @@ std::string_view NextField(std::string_view& workingLine) {
   return field;
 }
 
-RecordKind KindOfLine(std::string_view line) {
-  const std::size_t end = line.find('>');
-  if (end == std::string_view::npos) {
-    return RecordKind::kNone;
+// The tag of a line: the text before its first '>', blank-trimmed; empty
+// when the line holds no '>'.
+static std::string_view TagOf(std::string_view line) {
+  // Most lines begin with two letters and their '>': no search is needed.
+  if (line.size() >= 3 && line[2] == '>' && !IsBlank(line[0]) && !IsBlank(line[1]) &&
+      line[0] != '>' && line[1] != '>') {
+    return line.substr(0, 2);
   }
-  const std::string_view tag = Trim(line.substr(0, end));
+  const std::size_t end = line.find('>');
+  return end == std::string_view::npos ? std::string_view() : Trim(line.substr(0, end));
+}
+
+RecordKind KindOfLine(std::string_view line) {
+  const std::string_view tag = TagOf(line);
   if (tag.size() != 2) {
     return RecordKind::kNone;
   }
