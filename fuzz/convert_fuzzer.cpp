@@ -4,7 +4,6 @@
 // - give the same output however the bytes are split into reads;
 // - end every output line with CR LF, and hold CR and LF nowhere else;
 // - write one block, ended by an empty line, for each record it counts.
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -13,19 +12,9 @@
 
 #include "convert/line_reader.h"
 #include "convert/record.h"
+#include "read_in_pieces.h"
 
 namespace {
-
-std::string_view Input;
-std::size_t ReadSize = 1;
-
-platform::ErrorCode ReadFromInput(platform::FileHandle, char* buffer, std::size_t size,
-                                  std::size_t& bytesRead) {
-  bytesRead = std::min({size, ReadSize, Input.size()});
-  Input.copy(buffer, bytesRead);
-  Input.remove_prefix(bytesRead);
-  return platform::kSuccess;
-}
 
 struct Conversion {
   std::string output;
@@ -33,10 +22,8 @@ struct Conversion {
 };
 
 Conversion Convert(std::string_view list, std::size_t readSize) {
-  Input = list;
-  ReadSize = readSize;
   LineReader reader;
-  reader.read = ReadFromInput;
+  ReadFromString(reader, list, readSize);
   Conversion conversion;
   std::string_view line;
   bool haveLine = false;

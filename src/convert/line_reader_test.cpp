@@ -2,29 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "read_in_pieces.h"
+
 namespace {
 
-// The bytes a test reader gives out, and how many at most per read.
-std::string_view Input;
-std::size_t ReadSize = 1;
-
-platform::ErrorCode ReadFromInput(platform::FileHandle, char* buffer, std::size_t size,
-                                  std::size_t& bytesRead) {
-  bytesRead = std::min({size, ReadSize, Input.size()});
-  std::copy_n(Input.data(), bytesRead, buffer);
-  Input.remove_prefix(bytesRead);
-  return platform::kSuccess;
-}
-
 std::vector<std::string> LinesOf(std::string_view bytes, std::size_t readSize) {
-  Input = bytes;
-  ReadSize = readSize;
   LineReader reader;
-  reader.read = ReadFromInput;
+  ReadFromString(reader, bytes, readSize);
   std::vector<std::string> lines;
   std::string_view line;
   bool haveLine = false;

@@ -89,9 +89,12 @@ bool FileExists(const std::string& name) {
          FileTimeToDosDateTime(&localTime, &dosDate, &dosTime);
 }
 
-ErrorCode OpenForReading(const std::string& name, FileHandle& handle) {
-  const HANDLE file = CreateFileA(name.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+namespace {
+
+// Others may read the file while it is open, but not write it.
+ErrorCode OpenShared(const std::string& name, DWORD access, DWORD creation, FileHandle& handle) {
+  const HANDLE file = CreateFileA(name.c_str(), access, FILE_SHARE_READ, nullptr, creation,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) {
     return GetLastError();
   }
@@ -99,14 +102,14 @@ ErrorCode OpenForReading(const std::string& name, FileHandle& handle) {
   return kSuccess;
 }
 
+}  // namespace
+
+ErrorCode OpenForReading(const std::string& name, FileHandle& handle) {
+  return OpenShared(name, GENERIC_READ, OPEN_EXISTING, handle);
+}
+
 ErrorCode CreateForWriting(const std::string& name, FileHandle& handle) {
-  const HANDLE file = CreateFileA(name.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                                  CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) {
-    return GetLastError();
-  }
-  handle = AsFileHandle(file);
-  return kSuccess;
+  return OpenShared(name, GENERIC_WRITE, CREATE_ALWAYS, handle);
 }
 
 ErrorCode ReadBytes(FileHandle handle, char* buffer, std::size_t size, std::size_t& bytesRead) {
