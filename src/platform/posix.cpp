@@ -333,7 +333,16 @@ HandleType TypeOfHandle(FileHandle handle) {
   return S_ISCHR(status.st_mode) ? HandleType::kCharacter : HandleType::kOther;
 }
 
-std::string ModuleName() { return program_invocation_short_name; }
+std::string ModuleName() {
+  // The file itself, as Windows names the module, whatever name started it.
+  std::string path(4096, '\0');
+  const ssize_t length = readlink("/proc/self/exe", path.data(), path.size());
+  if (length <= 0 || static_cast<std::size_t>(length) >= path.size()) {
+    return program_invocation_short_name;
+  }
+  path.resize(static_cast<std::size_t>(length));
+  return path.substr(path.rfind('/') + 1);
+}
 
 std::uint32_t CodeOffset(const void* codeAddress) {
   return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(codeAddress) -
