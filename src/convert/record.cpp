@@ -73,6 +73,18 @@ void PutBlock(char*& at, RecordKind kind, std::string_view line) {
   Put(at, "\r\n");
 }
 
+// The tag of a line: the text before its first '>', blank-trimmed; empty
+// when the line holds no '>'.
+std::string_view TagOf(std::string_view line) {
+  // Most lines begin with two letters and their '>': no search is needed.
+  if (line.size() >= 3 && line[2] == '>' && !IsBlank(line[0]) && !IsBlank(line[1]) &&
+      line[0] != '>' && line[1] != '>') {
+    return line.substr(0, 2);
+  }
+  const std::size_t end = line.find('>');
+  return end == std::string_view::npos ? std::string_view() : Trim(line.substr(0, end));
+}
+
 }  // namespace
 
 std::string_view Trim(std::string_view text) {
@@ -99,18 +111,6 @@ std::string_view NextField(std::string_view& workingLine) {
   // that its bytes are searched once. The '>' that closes it stays.
   workingLine.remove_prefix(end);
   return field;
-}
-
-// The tag of a line: the text before its first '>', blank-trimmed; empty
-// when the line holds no '>'.
-static std::string_view TagOf(std::string_view line) {
-  // Most lines begin with two letters and their '>': no search is needed.
-  if (line.size() >= 3 && line[2] == '>' && !IsBlank(line[0]) && !IsBlank(line[1]) &&
-      line[0] != '>' && line[1] != '>') {
-    return line.substr(0, 2);
-  }
-  const std::size_t end = line.find('>');
-  return end == std::string_view::npos ? std::string_view() : Trim(line.substr(0, end));
 }
 
 RecordKind KindOfLine(std::string_view line) {
