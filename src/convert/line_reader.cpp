@@ -27,7 +27,7 @@ void MakeRoom(LineReader& reader) {
   const std::size_t capacity = reader.capacity == 0 ? kInitialCapacity : reader.capacity * 2;
   char* grown = static_cast<char*>(std::realloc(reader.buffer, capacity));
   if (grown == nullptr) {
-    FailOutOfMemory();
+    throw OutOfMemoryFailure();
   }
   reader.buffer = grown;
   reader.capacity = capacity;

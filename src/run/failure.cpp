@@ -36,11 +36,6 @@ std::string IoErrorMessage(platform::ErrorCode code) {
   }
 }
 
-[[gnu::noinline]] void FailOutOfMemory() {
-  throw Failure{FailureKind::kOutOfMemory, "Out of memory",
-                platform::CodeOffset(__builtin_return_address(0))};
-}
-
 [[gnu::noinline]] Failure OutOfMemoryFailure() {
   return Failure{FailureKind::kOutOfMemory, "Out of memory",
                  platform::CodeOffset(__builtin_return_address(0))};

@@ -30,11 +30,7 @@ std::string IoErrorMessage(platform::ErrorCode code);
 // when `code` is not kSuccess, placed at the caller.
 void CheckIo(platform::ErrorCode code);
 
-// Throws the Failure for exhausted memory, placed at the caller.
-[[noreturn]] void FailOutOfMemory();
-
-// The Failure for exhausted memory, placed at the caller: for memory that
-// the standard library failed to get.
+// The Failure for exhausted memory, placed at the caller.
 Failure OutOfMemoryFailure();
 
 // The text of the error report, with CR LF line breaks.
