@@ -109,6 +109,14 @@ ErrorCode OpenErrorCode(const std::string& name, int error) {
   return WindowsErrorCode(error);
 }
 
+// Closes a descriptor that a failed call leaves unused, and gives the error
+// code of that call.
+ErrorCode CloseAfterFailure(int descriptor) {
+  const int error = errno;
+  close(descriptor);
+  return WindowsErrorCode(error);
+}
+
 // The first of the environment variables that is set and not empty.
 std::string_view FirstSetVariable(std::initializer_list<const char*> names) {
   for (const char* name : names) {
@@ -148,9 +156,7 @@ ErrorCode OpenWithoutWaiting(const std::string& name, int flags, FileHandle& han
   }
   const int statusFlags = fcntl(descriptor, F_GETFL);
   if (statusFlags < 0 || fcntl(descriptor, F_SETFL, statusFlags & ~O_NONBLOCK) < 0) {
-    const int error = errno;
-    close(descriptor);
-    return WindowsErrorCode(error);
+    return CloseAfterFailure(descriptor);
   }
   handle = descriptor;
   return kSuccess;
@@ -244,9 +250,7 @@ ErrorCode OpenForReading(const std::string& name, FileHandle& handle) {
   }
   struct stat status {};
   if (fstat(static_cast<int>(handle), &status) != 0) {
-    const int error = errno;
-    close(static_cast<int>(handle));
-    return WindowsErrorCode(error);
+    return CloseAfterFailure(static_cast<int>(handle));
   }
   FilesOpenForReading.push_back({handle, status.st_dev, status.st_ino});
   return kSuccess;
@@ -261,18 +265,14 @@ ErrorCode CreateForWriting(const std::string& name, FileHandle& handle) {
   const int descriptor = static_cast<int>(opened);
   struct stat status {};
   if (fstat(descriptor, &status) != 0) {
-    const int error = errno;
-    close(descriptor);
-    return WindowsErrorCode(error);
+    return CloseAfterFailure(descriptor);
   }
   if (IsOpenForReading(status)) {
     close(descriptor);
     return kErrorSharingViolation;
   }
   if (S_ISREG(status.st_mode) && ftruncate(descriptor, 0) != 0) {
-    const int error = errno;
-    close(descriptor);
-    return WindowsErrorCode(error);
+    return CloseAfterFailure(descriptor);
   }
   handle = opened;
   return kSuccess;

@@ -22,5 +22,5 @@ bool ReadListFileSetting() {
   const std::string value = platform::ReadProfileString("Server", "List File", SettingsFilePath);
   // The name ends at a zero byte, as it does for the system.
   ListFileName = value.substr(0, value.find('\0'));
-  return !ListFileName.empty() && platform::FileExists(ListFileName);
+  return platform::FileExists(ListFileName);
 }
