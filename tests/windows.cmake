@@ -2,12 +2,11 @@
 # one after another in one shared prefix; the 32-bit program is built beside
 # it and checked to be what Windows needs.
 
-add_test(NAME unit COMMAND yarb2dunq_unit_tests)
+add_program_test(unit yarb2dunq_unit_tests)
 
 # A program that holds a file open for writing, as another program might.
 add_executable(hold_open wine/hold_open.cpp)
 set_target_properties(hold_open PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
-add_dependencies(yarb2dunq hold_open)
 
 set(wine_tests unit ${e2e_tests})
 set(wine_prefix ${CMAKE_BINARY_DIR}/wineprefix)
@@ -19,14 +18,6 @@ if(CMAKE_CROSSCOMPILING_EMULATOR)
   set_tests_properties(wine.setup wine.cleanup ${wine_tests} PROPERTIES
     ENVIRONMENT "WINEPREFIX=${wine_prefix};WINEDEBUG=-all")
   set_tests_properties(${wine_tests} PROPERTIES FIXTURES_REQUIRED wine RESOURCE_LOCK wine)
-else()
-  # Without Wine the tests cannot run: they say so and are skipped, except in
-  # CI, where a missing Wine is a failure.
-  foreach(test_name IN LISTS wine_tests)
-    set_property(TEST ${test_name} PROPERTY COMMAND sh -c
-      "echo 'skipped: wine64 is not installed'; [ \"$CI\" = true ] && exit 1; exit 77")
-    set_tests_properties(${test_name} PROPERTIES SKIP_RETURN_CODE 77)
-  endforeach()
 endif()
 
 # The 32-bit program, the release artifact, from the same sources.
