@@ -5,9 +5,7 @@ file empty.lst
 file DUNQ_servers.lst 'an older list'
 run
 expect_exit 0
-expect_stdout "$BANNER_EN" "Yarb.Ini Found..." "Yarb.Lst Found..." \
-  "DUNQ_servers.lst created..." "" "Founded:" "" \
-  "Servers - 0" "Redirects - 0" "Frames - 0" "file types - 0"
+expect_stdout_converted 0 0 0 0
 expect_stderr_empty
 expect_files empty.lst DUNQ_servers.lst
 expect_file DUNQ_servers.lst ''

@@ -5,9 +5,7 @@ settings $'[Server]\r\nList File=malformed.lst\r\n'
 case_file malformed.lst
 run
 expect_exit 0
-expect_stdout "$BANNER_EN" "Yarb.Ini Found..." "Yarb.Lst Found..." \
-  "DUNQ_servers.lst created..." "" "Founded:" "" \
-  "Servers - 2" "Redirects - 2" "Frames - 0" "file types - 2"
+expect_stdout_converted 2 2 0 2
 expect_stderr_empty
 expect_files malformed.lst DUNQ_servers.lst
 expect_file_as DUNQ_servers.lst expected.lst

@@ -9,9 +9,7 @@ done >"$WORK/all.lst"
 head -c 4096 "$WORK/all.lst" >"$WORK/fits.lst"
 run --file-size-limit=4
 expect_exit 1
-expect_stdout "$BANNER_EN" "Yarb.Ini Found..." "Yarb.Lst Found..." \
-  "DUNQ_servers.lst created..." "" "Founded:" "" \
-  "Servers - 0" "Redirects - 500" "Frames - 0" "file types - 0"
+expect_stdout_converted 0 500 0 0
 expect_stderr_report "$FILE_SIZE_LIMIT_REPORT"
 expect_files small.lst DUNQ_servers.lst
 compare_with DUNQ_servers.lst "$WORK/fits.lst" "$CWD/DUNQ_servers.lst"

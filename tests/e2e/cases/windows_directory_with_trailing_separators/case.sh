@@ -3,8 +3,6 @@ settings $'[Server]\r\nList File=list.lst\r\n'
 file list.lst
 run "WINDIR=$WINDOWS_DIR///"
 expect_exit 0
-expect_stdout "$BANNER_EN" "Yarb.Ini Found..." "Yarb.Lst Found..." \
-  "DUNQ_servers.lst created..." "" "Founded:" "" \
-  "Servers - 0" "Redirects - 0" "Frames - 0" "file types - 0"
+expect_stdout_converted 0 0 0 0
 expect_stderr_empty
 expect_files list.lst DUNQ_servers.lst
