@@ -29,16 +29,16 @@ std::array<std::array<std::string, kMessageCount>, 2> Messages = {{
         "\r\n"
         "(c) 2026 \xD0\xE0\xE7\xF0\xE0\xE1\xEE\xF2\xF7\xE8\xEA\xE8 yarb2dunq"
         "\r\n",
-        "\xD4\xE0\xE9\xEB Yarb.Lst \xED\xE5 \xED\xE0\xE9\xE4\xE5\xED...",  // "Файл Yarb.Lst не
-                                                                           // найден..."
-        "\xD4\xE0\xE9\xEB Yarb.Ini \xED\xE5 \xED\xE0\xE9\xE4\xE5\xED...",  // "Файл Yarb.Ini не
-                                                                           // найден..."
-        "\xD4\xE0\xE9\xEB Yarb.Lst \xEF\xF0\xEE\xF7\xE8\xF2\xE0\xED...",  // "Файл Yarb.Lst
-                                                                          // прочитан..."
-        "\xD4\xE0\xE9\xEB Yarb.Ini \xEF\xF0\xEE\xF7\xE8\xF2\xE0\xED...",  // "Файл Yarb.Ini
-                                                                          // прочитан..."
-        "\xD4\xE0\xE9\xEB DUNQ_servers.lst \xF1\xEE\xE7\xE4\xE0\xED...",  // "Файл DUNQ_servers.lst
-                                                                          // создан..."
+        // "Файл Yarb.Lst не найден..."
+        "\xD4\xE0\xE9\xEB Yarb.Lst \xED\xE5 \xED\xE0\xE9\xE4\xE5\xED...",
+        // "Файл Yarb.Ini не найден..."
+        "\xD4\xE0\xE9\xEB Yarb.Ini \xED\xE5 \xED\xE0\xE9\xE4\xE5\xED...",
+        // "Файл Yarb.Lst прочитан..."
+        "\xD4\xE0\xE9\xEB Yarb.Lst \xEF\xF0\xEE\xF7\xE8\xF2\xE0\xED...",
+        // "Файл Yarb.Ini прочитан..."
+        "\xD4\xE0\xE9\xEB Yarb.Ini \xEF\xF0\xEE\xF7\xE8\xF2\xE0\xED...",
+        // "Файл DUNQ_servers.lst создан..."
+        "\xD4\xE0\xE9\xEB DUNQ_servers.lst \xF1\xEE\xE7\xE4\xE0\xED...",
         "\xCE\xE1\xF0\xE0\xE1\xEE\xF2\xE0\xED\xEE:",  // "Обработано:"
         "\xF1\xE5\xF0\xE2\xE5\xF0\xFB",               // "серверы"
         "\xF0\xE5\xE4\xE8\xF0\xE5\xEA\xF2\xFB",       // "редиректы"
