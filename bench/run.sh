@@ -25,15 +25,13 @@ measure_runs() {
   echo "$(cut -d' ' -f1 "$work/samples" | median) $(cut -d' ' -f2 "$work/samples" | sort -n | tail -1)"
 }
 
-convert_in() { # convert_in DIRECTORY LIST: a yarb2dunq run as a user makes it
-  printf '[Server]\r\nList File=%s\r\n' "$2" >"$work/windows/YARB.INI"
-  (cd "$1" && WINDIR=$work/windows "$bin/measure" "$bin/yarb2dunq")
-}
+# list_to_convert LIST: the settings file that names LIST.
+list_to_convert() { printf '[Server]\r\nList File=%s\r\n' "$1" >"$work/windows/YARB.INI"; }
 
 echo "generating a list of $megabytes MB..."
 "$bin/generate_list" "$work/list.lst" "$megabytes"
 input_bytes=$(stat -c %s "$work/list.lst")
-printf '[Server]\r\nList File=%s\r\n' "$work/list.lst" >"$work/windows/YARB.INI"
+list_to_convert "$work/list.lst"
 cat "$work/list.lst" >/dev/null # the same warm page cache for every contender
 
 echo "yarb2dunq, $runs runs..."
@@ -56,7 +54,7 @@ fi
 
 echo "start of a run on ten lines against printf's, 200 runs each..."
 head -n 10 "$work/list.lst" >"$work/small.lst"
-printf '[Server]\r\nList File=%s\r\n' "$work/small.lst" >"$work/windows/YARB.INI"
+list_to_convert "$work/small.lst"
 read -r small_seconds _ < <(cd "$work/small" && WINDIR=$work/windows measure_runs 200 "$bin/yarb2dunq")
 read -r hello_seconds _ < <(measure_runs 200 "$bin/hello")
 
@@ -64,7 +62,7 @@ big_kib="skipped"
 if [[ -z ${BENCH_SKIP_1GB-} ]]; then
   echo "peak memory on a list of 1 GB..."
   "$bin/generate_list" "$work/big.lst" 1000
-  printf '[Server]\r\nList File=%s\r\n' "$work/big.lst" >"$work/windows/YARB.INI"
+  list_to_convert "$work/big.lst"
   read -r _ big_kib < <(cd "$work/big" && WINDIR=$work/windows "$bin/measure" "$bin/yarb2dunq")
   big_kib="$big_kib KiB"
   rm -f "$work/big.lst" "$work/big/DUNQ_servers.lst"
