@@ -1,5 +1,5 @@
-# The 32-bit Windows program: the release artifact. 32-bit Wine cannot run
-# on these machines, so its tests run on the 64-bit build.
+# The 32-bit Windows program, for the machines that run YARB: Windows XP on.
 set(CMAKE_SYSTEM_PROCESSOR x86)
 set(YARB2DUNQ_MINGW_TRIPLET i686-w64-mingw32)
+set(YARB2DUNQ_SUBSYSTEM_VERSION 5.01)
 include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64.cmake)

@@ -1,8 +1,5 @@
-# The 64-bit Windows program, whose tests run under Wine.
+# The 64-bit Windows program: Windows XP x64 and Server 2003 on.
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(YARB2DUNQ_MINGW_TRIPLET x86_64-w64-mingw32)
+set(YARB2DUNQ_SUBSYSTEM_VERSION 5.02)
 include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64.cmake)
-find_program(YARB2DUNQ_WINE64 wine64 PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH)
-if(YARB2DUNQ_WINE64 AND NOT YARB2DUNQ_WINDOWS_SKIPPED)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh)
-endif()

@@ -1,41 +1,106 @@
-# The tests of the Windows build. They run the 64-bit program under Wine,
-# one after another in one shared prefix; the 32-bit program is built beside
-# it and checked to be what Windows needs.
+# The tests of the Windows programs, run on Linux under Wine
+# (cmake --workflow --preset test-windows). This build compiles nothing of
+# its own: beside it, it builds for each of the two Windows targets
+#   <arch>/       the program exactly as shipped (win32 thread model) and
+#                 the helper programs that the cases run beside it, and
+#   <arch>-unit/  the unit tests (POSIX thread model, for GoogleTest),
+# and then runs, on each program, the import check, the resource check, the
+# unit tests and every end-to-end case: both programs in one 64-bit Wine
+# prefix, and the 32-bit program once more in a 32-bit prefix that presents
+# itself as Windows XP.
+include(ExternalProject)
+include(${CMAKE_CURRENT_LIST_DIR}/e2e/cases.cmake)
 
-add_program_test(unit yarb2dunq_unit_tests)
+# The architectures: toolchain, objdump format, subsystem version, oldest
+# Windows (as imports.txt names it) and the Wine loader that runs it.
+set(x86_triplet i686-w64-mingw32)
+set(x86_format pei-i386)
+set(x86_subsystem 5.01)
+set(x86_oldest XP)
+set(x86_loader wine)
+set(x64_triplet x86_64-w64-mingw32)
+set(x64_format pei-x86-64)
+set(x64_subsystem 5.02)
+set(x64_oldest 2003)
+set(x64_loader wine64)
 
-# A program that holds a file open for writing, as another program might.
-add_executable(hold_open wine/hold_open.cpp)
-set_target_properties(hold_open PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
-
-set(wine_tests unit ${e2e_tests})
-set(wine_prefix ${CMAKE_BINARY_DIR}/wineprefix)
-if(CMAKE_CROSSCOMPILING_EMULATOR)
-  add_test(NAME wine.setup COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/wine/setup.sh)
-  add_test(NAME wine.cleanup COMMAND /usr/lib/wine/wineserver -k)
-  set_tests_properties(wine.setup PROPERTIES FIXTURES_SETUP wine)
-  set_tests_properties(wine.cleanup PROPERTIES FIXTURES_CLEANUP wine)
-  set_tests_properties(wine.setup wine.cleanup ${wine_tests} PROPERTIES
-    ENVIRONMENT "WINEPREFIX=${wine_prefix};WINEDEBUG=-all")
-  set_tests_properties(${wine_tests} PROPERTIES FIXTURES_REQUIRED wine RESOURCE_LOCK wine)
+set(missing)
+foreach(arch x86 x64)
+  foreach(model win32 posix)
+    find_program(compiler_${arch}_${model} ${${arch}_triplet}-g++-${model})
+    if(NOT compiler_${arch}_${model})
+      list(APPEND missing ${${arch}_triplet}-g++-${model})
+    endif()
+  endforeach()
+endforeach()
+if(missing)
+  add_test(NAME windows.skipped COMMAND sh ${PROJECT_SOURCE_DIR}/cmake/skipped.sh
+    "Windows build: ${missing} not installed")
+  set_tests_properties(windows.skipped PROPERTIES SKIP_RETURN_CODE 77)
+  return()
 endif()
 
-# The 32-bit program, the release artifact, from the same sources.
-if(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")
-  include(ExternalProject)
-  ExternalProject_Add(yarb2dunq_x86
+set(cannot_run "")
+if(NOT EXISTS /usr/lib/wine/wine64 OR NOT EXISTS /usr/lib/wine/wine)
+  set(cannot_run "64- and 32-bit Wine are not installed (wine64, wine32:i386)")
+endif()
+
+set(wine ${CMAKE_CURRENT_LIST_DIR}/wine)
+set(prefix_64 ${CMAKE_BINARY_DIR}/wineprefix)
+set(prefix_xp ${CMAKE_BINARY_DIR}/wineprefix-xp)
+set(toolchain_x86 ${PROJECT_SOURCE_DIR}/cmake/mingw-w64-i686.cmake)
+set(toolchain_x64 ${PROJECT_SOURCE_DIR}/cmake/mingw-w64-x86_64.cmake)
+
+foreach(arch x86 x64)
+  set(shipped ${CMAKE_BINARY_DIR}/${arch})
+  set(unit ${CMAKE_BINARY_DIR}/${arch}-unit)
+  ExternalProject_Add(${arch}
     SOURCE_DIR ${PROJECT_SOURCE_DIR}
-    BINARY_DIR ${CMAKE_BINARY_DIR}/x86
-    CMAKE_ARGS --toolchain ${PROJECT_SOURCE_DIR}/cmake/mingw-w64-i686.cmake
-               -DCMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE} -DYARB2DUNQ_BUILD_TESTS=OFF
+    BINARY_DIR ${shipped}
+    CMAKE_ARGS --toolchain ${toolchain_${arch}} -DCMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE}
     INSTALL_COMMAND ""
     BUILD_ALWAYS ON)
-  set(objdump ${CMAKE_CXX_COMPILER})
-  string(REGEX REPLACE "g\\+\\+[^/]*$" "objdump" objdump ${objdump})
-  add_test(NAME windows.pe_x86
-    COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/wine/check_pe.sh ${objdump}
-            ${CMAKE_BINARY_DIR}/x86/yarb2dunq.exe pei-i386)
-  add_test(NAME windows.pe_x64
-    COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/wine/check_pe.sh ${objdump}
-            $<TARGET_FILE:yarb2dunq> pei-x86-64)
+  ExternalProject_Add(${arch}-unit
+    SOURCE_DIR ${PROJECT_SOURCE_DIR}
+    BINARY_DIR ${unit}
+    CMAKE_ARGS --toolchain ${toolchain_${arch}} -DCMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE}
+               -DYARB2DUNQ_THREAD_MODEL=posix
+    BUILD_COMMAND ${CMAKE_COMMAND} --build ${unit} --target yarb2dunq_unit_tests
+    INSTALL_COMMAND ""
+    BUILD_ALWAYS ON)
+
+  set(program ${shipped}/yarb2dunq.exe)
+  set(run_${arch} sh ${wine}/run.sh ${${arch}_loader})
+  # The import table needs no Wine.
+  add_test(NAME ${arch}.imports
+    COMMAND sh ${wine}/check_imports.sh ${${arch}_triplet}-objdump ${program}
+            ${${arch}_format} ${${arch}_subsystem} ${${arch}_oldest} ${wine}/imports.txt)
+  add_program_test(${arch}.resources
+    bash ${wine}/check_resources.sh ${program} ${shipped}/show_resources.exe
+         ${shipped}/yarb2dunq.manifest ${PROJECT_VERSION} ${run_${arch}})
+  add_program_test(${arch}.unit ${run_${arch}} ${unit}/tests/yarb2dunq_unit_tests.exe)
+  add_e2e_cases(e2e.${arch} ${program} linux-only e2e_${arch} ${run_${arch}})
+  list(APPEND tests_64 ${arch}.resources ${arch}.unit ${e2e_${arch}})
+endforeach()
+add_e2e_cases(e2e.xp ${CMAKE_BINARY_DIR}/x86/yarb2dunq.exe linux-only tests_xp ${run_x86})
+
+# One prefix for each set, made once and served by one persistent
+# wineserver; the tests of a set take turns, as they share its Windows
+# directory, while the two sets may run side by side.
+if(NOT cannot_run)
+  foreach(set 64 xp)
+    if(set STREQUAL xp)
+      set(setup_argument xp)
+    else()
+      set(setup_argument "")
+    endif()
+    add_test(NAME wine.setup_${set} COMMAND sh ${wine}/setup.sh ${setup_argument})
+    add_test(NAME wine.cleanup_${set} COMMAND /usr/lib/wine/wineserver -k)
+    set_tests_properties(wine.setup_${set} PROPERTIES FIXTURES_SETUP wine_${set})
+    set_tests_properties(wine.cleanup_${set} PROPERTIES FIXTURES_CLEANUP wine_${set})
+    set_tests_properties(wine.setup_${set} wine.cleanup_${set} ${tests_${set}} PROPERTIES
+      ENVIRONMENT "WINEPREFIX=${prefix_${set}};WINEDEBUG=-all")
+    set_tests_properties(${tests_${set}} PROPERTIES
+      FIXTURES_REQUIRED wine_${set} RESOURCE_LOCK wine_${set})
+  endforeach()
 endif()

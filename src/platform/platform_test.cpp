@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -33,6 +37,26 @@ struct ScratchDirectory {
     return (path / name).string();
   }
 };
+
+// Sets a file's last-write time. The run-time of the 32-bit Windows program
+// sets file times through a 32-bit time_t, which ends in 2038: on Windows
+// the test asks the system itself.
+void SetLastWriteTime(const std::string& path, std::chrono::sys_seconds time) {
+#ifdef _WIN32
+  // A FILETIME counts 100 ns from 1601-01-01.
+  constexpr std::int64_t kSeconds1601To1970 = 11644473600;
+  const auto ticks =
+      static_cast<std::uint64_t>(time.time_since_epoch().count() + kSeconds1601To1970) * 10000000;
+  const FILETIME lastWrite{static_cast<DWORD>(ticks), static_cast<DWORD>(ticks >> 32)};
+  const HANDLE file = CreateFileA(path.c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE) << path;
+  EXPECT_TRUE(SetFileTime(file, nullptr, nullptr, &lastWrite)) << path;
+  CloseHandle(file);
+#else
+  fs::last_write_time(path, std::chrono::file_clock::from_sys(time));
+#endif
+}
 
 std::string ReadAll(const std::string& name) {
   std::ifstream file(name, std::ios::binary);
@@ -65,9 +89,7 @@ TEST(FileExists, IsTrueForFilesWithADosDateOnly) {
   for (const auto& testCase : cases) {
     const std::string path = scratch.Write(std::string(testCase.name), "FT>.a>b>\r\n");
     if (testCase.lastWriteYear != 0) {
-      const std::chrono::sys_seconds midYear{
-          std::chrono::sys_days(year(testCase.lastWriteYear) / 6 / 15)};
-      fs::last_write_time(path, std::chrono::file_clock::from_sys(midYear));
+      SetLastWriteTime(path, std::chrono::sys_days(year(testCase.lastWriteYear) / 6 / 15));
     }
     EXPECT_EQ(platform::FileExists(path), testCase.exists) << testCase.name;
   }

@@ -1,15 +1,14 @@
 #include "run/messages.h"
 
 #include "platform/platform.h"
+#include "run/identity.h"
 
 std::int32_t Language = LangEnglish;
 
 // The Russian texts are code page 1251 bytes; each is shown in a comment.
 std::array<std::array<std::string, kMessageCount>, 2> Messages = {{
     {{
-        "\r\n"
-        "YARB to DUNQ List File Convertor\r\n"
-        "(c) 2026 The yarb2dunq developers\r\n",
+        "\r\n" YARB2DUNQ_TITLE "\r\n" YARB2DUNQ_NOTICE "\r\n",
         "No Yarb.Lst Found...",
         "No Yarb.Ini Found...",
         "Yarb.Lst Found...",

@@ -25,6 +25,13 @@ if [[ $PROGRAM == *.exe ]]; then
   TARGET=windows
   WINDOWS_DIR=${WINEPREFIX:?}/drive_c/windows
   WINDOWS_DIR_BEFORE=$(ls -A "$WINDOWS_DIR")
+  # 32 or 64, from the machine field of the program's PE header.
+  pe_header=$(od -An -tu4 -j 60 -N 4 "$PROGRAM" | tr -d ' ')
+  if [[ $(od -An -tx2 -j $((pe_header + 4)) -N 2 "$PROGRAM" | tr -d ' ') == 014c ]]; then
+    WINDOWS_BITS=32
+  else
+    WINDOWS_BITS=64
+  fi
 else
   TARGET=linux
   WINDOWS_DIR=$WORK/windows
