@@ -27,6 +27,7 @@ void MakeRoom(LineReader& reader) {
   const std::size_t capacity = reader.capacity == 0 ? kInitialCapacity : reader.capacity * 2;
   char* grown = static_cast<char*>(std::realloc(reader.buffer, capacity));
   if (grown == nullptr) {
+    ReleaseMemoryReserve();
     throw OutOfMemoryFailure();
   }
   reader.buffer = grown;

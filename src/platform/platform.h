@@ -71,8 +71,9 @@ FileHandle StandardOutput();
 FileHandle StandardError();
 HandleType TypeOfHandle(FileHandle handle);
 
-// The program's own file name, without its directory, as the console shows it.
-std::string ModuleName();
+// The program's own file name, without its directory, as the console shows
+// it. Kept in static memory, as it is asked for when memory has run out.
+std::string_view ModuleName();
 
 // The offset of a code address from the program's load address.
 std::uint32_t CodeOffset(const void* codeAddress);

@@ -333,15 +333,15 @@ HandleType TypeOfHandle(FileHandle handle) {
   return S_ISCHR(status.st_mode) ? HandleType::kCharacter : HandleType::kOther;
 }
 
-std::string ModuleName() {
+std::string_view ModuleName() {
   // The file itself, as Windows names the module, whatever name started it.
-  std::string path(4096, '\0');
-  const ssize_t length = readlink("/proc/self/exe", path.data(), path.size());
-  if (length <= 0 || static_cast<std::size_t>(length) >= path.size()) {
+  static char path[4096];
+  const ssize_t length = readlink("/proc/self/exe", path, sizeof path);
+  if (length <= 0 || static_cast<std::size_t>(length) >= sizeof path) {
     return program_invocation_short_name;
   }
-  path.resize(static_cast<std::size_t>(length));
-  return path.substr(path.rfind('/') + 1);
+  const std::string_view name(path, static_cast<std::size_t>(length));
+  return name.substr(name.rfind('/') + 1);
 }
 
 std::uint32_t CodeOffset(const void* codeAddress) {

@@ -163,18 +163,16 @@ HandleType TypeOfHandle(FileHandle handle) {
   }
 }
 
-std::string ModuleName() {
-  std::string path(MAX_PATH, '\0');
-  for (;;) {
-    const DWORD length = GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
-    if (length < path.size()) {
-      path.resize(length);
-      break;
-    }
-    path.resize(path.size() * 2);
+std::string_view ModuleName() {
+  // As long as a path can be.
+  static char path[32768];
+  const DWORD length = GetModuleFileNameA(nullptr, path, sizeof path);
+  std::string_view name(path, std::min<std::size_t>(length, sizeof path));
+  name.remove_prefix(name.find_last_of("\\/") + 1);
+  if (!name.empty()) {
+    char* const text = path + (name.data() - path);
+    CharToOemBuffA(text, text, static_cast<DWORD>(name.size()));
   }
-  std::string name = path.substr(path.find_last_of("\\/") + 1);
-  ConvertToOem(name);
   return name;
 }
 

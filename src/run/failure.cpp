@@ -1,7 +1,10 @@
 #include "run/failure.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
+#include <new>
 
 std::string_view KindName(FailureKind kind) {
   return kind == FailureKind::kInOutError ? "EInOutError" : "EOutOfMemory";
@@ -41,20 +44,61 @@ std::string IoErrorMessage(platform::ErrorCode code) {
                  platform::CodeOffset(__builtin_return_address(0))};
 }
 
-std::string FormatErrorReport(const Failure& failure, std::string_view moduleName) {
+std::string_view FormatErrorReport(const Failure& failure, std::string_view moduleName,
+                                   std::span<char> buffer) {
+  std::size_t length = 0;
+  const auto append = [&](std::string_view text) {
+    const std::size_t count = std::min(text.size(), buffer.size() - length);
+    text.copy(buffer.data() + length, count);
+    length += count;
+  };
   std::array<char, 9> place{};
   std::snprintf(place.data(), place.size(), "%08X", static_cast<unsigned>(failure.place));
-  std::string report = "Exception ";
-  report += KindName(failure.kind);
-  report += " in module ";
-  report += moduleName;
-  report += " at ";
-  report += place.data();
-  report += ".\r\n";
-  report += failure.message;
-  if (!failure.message.empty() && !failure.message.ends_with('.')) {
-    report += '.';
+  const std::string_view message = failure.message;
+  const bool fullStop = !message.empty() && !message.ends_with('.');
+  // Everything but the module name, so that a long name is cut instead.
+  const std::size_t fixedLength = std::string_view("Exception  in module  at .\r\n\r\n").size() +
+                                  KindName(failure.kind).size() + 8 + message.size() + fullStop;
+  append("Exception ");
+  append(KindName(failure.kind));
+  append(" in module ");
+  append(moduleName.substr(0, buffer.size() - std::min(buffer.size(), fixedLength)));
+  append(" at ");
+  append(place.data());
+  append(".\r\n");
+  append(message);
+  append(fullStop ? "." : "");
+  append("\r\n");
+  return {buffer.data(), length};
+}
+
+namespace {
+
+// Enough to throw a failure and write the report, whatever the C++ run-time
+// could or could not set aside for that at start.
+constexpr std::size_t kMemoryReserveSize = 64 * 1024;
+void* MemoryReserve = nullptr;
+
+// Called by operator new when memory has run out: releases the reserve, so
+// that the exception and the report find room, and throws.
+void OnOutOfMemory() {
+  ReleaseMemoryReserve();
+  std::set_new_handler(nullptr);
+  throw std::bad_alloc();
+}
+
+}  // namespace
+
+bool ReserveMemoryForFailures() {
+  MemoryReserve = std::malloc(kMemoryReserveSize);
+  if (MemoryReserve == nullptr) {
+    return false;
   }
-  report += "\r\n";
-  return report;
+  std::set_new_handler(OnOutOfMemory);
+  return true;
+}
+
+void ReleaseMemoryReserve() {
+  std::free(MemoryReserve);
+  MemoryReserve = nullptr;
 }

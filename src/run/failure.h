@@ -5,6 +5,7 @@
 #define YARB2DUNQ_RUN_FAILURE_H_
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -33,7 +34,18 @@ void CheckIo(platform::ErrorCode code);
 // The Failure for exhausted memory, placed at the caller.
 Failure OutOfMemoryFailure();
 
-// The text of the error report, with CR LF line breaks.
-std::string FormatErrorReport(const Failure& failure, std::string_view moduleName);
+// The text of the error report, with CR LF line breaks, formed in `buffer`
+// without allocating: when memory has run out, the report is still made. A
+// module name too long for the buffer is cut.
+std::string_view FormatErrorReport(const Failure& failure, std::string_view moduleName,
+                                   std::span<char> buffer);
+
+// Keeps memory back at the start of a run, and makes running out of memory
+// release it before the failure is thrown: throwing and reporting need a
+// little memory of their own. False when even that memory is not there.
+bool ReserveMemoryForFailures();
+
+// Gives the kept-back memory free; called where memory has run out.
+void ReleaseMemoryReserve();
 
 #endif  // YARB2DUNQ_RUN_FAILURE_H_

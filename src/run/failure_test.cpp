@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+
 namespace {
 
 TEST(IoErrorMessage, NamesTheKnownCodesAndNumbersTheRest) {
@@ -27,13 +30,33 @@ TEST(IoErrorMessage, NamesTheKnownCodesAndNumbersTheRest) {
 }
 
 TEST(FormatErrorReport, GivesTwoLinesWithOneFinalFullStop) {
-  EXPECT_EQ(FormatErrorReport({FailureKind::kInOutError, "I/O error 32", 0x1A2B}, "yarb2dunq"),
-            "Exception EInOutError in module yarb2dunq at 00001A2B.\r\nI/O error 32.\r\n");
-  EXPECT_EQ(
-      FormatErrorReport({FailureKind::kOutOfMemory, "Out of memory.", 0xABCDEF01}, "yarb2dunq.exe"),
-      "Exception EOutOfMemory in module yarb2dunq.exe at ABCDEF01.\r\nOut of memory.\r\n");
-  EXPECT_EQ(FormatErrorReport({FailureKind::kInOutError, "", 0}, "y"),
-            "Exception EInOutError in module y at 00000000.\r\n\r\n");
+  const struct {
+    Failure failure;
+    std::string_view moduleName;
+    std::string_view report;
+  } cases[] = {
+      {{FailureKind::kInOutError, "I/O error 32", 0x1A2B},
+       "yarb2dunq",
+       "Exception EInOutError in module yarb2dunq at 00001A2B.\r\nI/O error 32.\r\n"},
+      {{FailureKind::kOutOfMemory, "Out of memory.", 0xABCDEF01},
+       "yarb2dunq.exe",
+       "Exception EOutOfMemory in module yarb2dunq.exe at ABCDEF01.\r\nOut of memory.\r\n"},
+      {{FailureKind::kInOutError, "", 0},
+       "y",
+       "Exception EInOutError in module y at 00000000.\r\n\r\n"},
+  };
+  for (const auto& testCase : cases) {
+    std::array<char, 256> buffer{};
+    EXPECT_EQ(FormatErrorReport(testCase.failure, testCase.moduleName, buffer), testCase.report);
+  }
+}
+
+TEST(FormatErrorReport, CutsAModuleNameTooLongForTheBuffer) {
+  std::array<char, 64> buffer{};
+  const std::string_view report = FormatErrorReport({FailureKind::kInOutError, "Disk full", 0x10},
+                                                    std::string(100, 'n'), buffer);
+  EXPECT_EQ(report, "Exception EInOutError in module " + std::string(5, 'n') +
+                        " at 00000010.\r\nDisk full.\r\n");
 }
 
 TEST(CheckIo, PassesSuccessAndThrowsTheCodesMessage) {

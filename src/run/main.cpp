@@ -9,6 +9,11 @@
 
 int main() {
   platform::PrepareProcess();
+  if (!ReserveMemoryForFailures()) {
+    // Nothing is written yet, so nothing is lost.
+    ReportFailure(OutOfMemoryFailure());
+    platform::EndProcess(1);
+  }
   try {
     RunSequence();
     FinishStandardOutput();

@@ -1,12 +1,14 @@
 #include "run/messages.h"
 
+#include <string>
+
 #include "platform/platform.h"
 #include "run/identity.h"
 
 std::int32_t Language = LangEnglish;
 
 // The Russian texts are code page 1251 bytes; each is shown in a comment.
-std::array<std::array<std::string, kMessageCount>, 2> Messages = {{
+std::array<std::array<std::string_view, kMessageCount>, 2> Messages = {{
     {{
         "\r\n" YARB2DUNQ_TITLE "\r\n" YARB2DUNQ_NOTICE "\r\n",
         "No Yarb.Lst Found...",
@@ -46,9 +48,17 @@ std::array<std::array<std::string, kMessageCount>, 2> Messages = {{
     }},
 }};
 
+namespace {
+
+// The Russian messages as the console shows them, once converted.
+std::array<std::string, kMessageCount> RussianConsoleTexts;
+
+}  // namespace
+
 void ConvertMessagesToOem() {
-  for (std::string& message : Messages[LangRussian - 1]) {
-    message = platform::AnsiToConsole(message);
+  for (std::size_t i = 0; i < kMessageCount; ++i) {
+    RussianConsoleTexts[i] = platform::AnsiToConsole(Messages[LangRussian - 1][i]);
+    Messages[LangRussian - 1][i] = RussianConsoleTexts[i];
   }
 }
 

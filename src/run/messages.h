@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 inline constexpr std::int32_t LangEnglish = 1;
@@ -32,7 +31,9 @@ extern std::int32_t Language;
 
 // Indexed by Language - 1 and message number - 1. The Russian messages are
 // held in code page 1251 until ChooseLanguage converts them for the console.
-extern std::array<std::array<std::string, kMessageCount>, 2> Messages;
+// The texts are constants: nothing is allocated before main, where a
+// failure could not be reported.
+extern std::array<std::array<std::string_view, kMessageCount>, 2> Messages;
 
 // Russian when the system's default language is Russian as used in Russia
 // (0x0419), English otherwise.

@@ -37,7 +37,7 @@ TEST(Messages, HoldTheRussianTextsInCodePage1251) {
 
 TEST(Messages, BannerIsFourConsoleLinesInBothLanguages) {
   for (const auto& messages : Messages) {
-    const std::string& banner = messages[MsgBanner - 1];
+    const std::string_view banner = messages[MsgBanner - 1];
     ASSERT_TRUE(banner.starts_with("\r\n"));
     ASSERT_TRUE(banner.ends_with("\r\n"));
     // An empty line, the title, the notice; printing adds the last, empty line.

@@ -1,5 +1,7 @@
 #include "run/run.h"
 
+#include <array>
+
 #include "convert/convert.h"
 #include "platform/platform.h"
 #include "run/console.h"
@@ -26,9 +28,11 @@ void RunSequence() {
 void ReportFailure(const Failure& failure) {
   FinishStandardOutputAfterFailure();
   // The module name comes in the console's code page and the rest of the
-  // report is ASCII, so it needs no conversion.
-  std::string report = FormatErrorReport(failure, platform::ModuleName());
-  report += "\r\n";
+  // report is ASCII, so it needs no conversion. Nothing here allocates: the
+  // failure may be that memory has run out.
+  static std::array<char, 1024> buffer;
+  const std::string_view report = FormatErrorReport(failure, platform::ModuleName(), buffer);
   std::size_t written = 0;
   platform::WriteBytes(platform::StandardError(), report, written);
+  platform::WriteBytes(platform::StandardError(), "\r\n", written);
 }
