@@ -1,0 +1,313 @@
+#!/usr/bin/env bash
+# sweep.sh PROGRAM [--no-memory] [--io-only]
+#
+# The fault sweep: makes every system call that PROGRAM makes from main on
+# fail in turn, once with each error that call can give, with strace's fault
+# injection, over a few scenarios; then steps the data limit (RLIMIT_DATA)
+# upward until a run completes. Every run must end in one of the program's
+# own outcomes:
+#   - the same as the clean run (an EINTR on a read or write changes nothing);
+#   - a lookup that finds no file: "No Yarb.Ini Found..." or "No Yarb.Lst
+#     Found...", exit 0, no output file;
+#   - exit 1 with the error report alone on standard error, standard output
+#     a prefix of the clean run's, DUNQ_servers.lst absent or a prefix of the
+#     clean run's;
+# with the list and the settings file unchanged; never a signal, an abort or
+# a hang. Prints a summary per scenario.
+#
+# --no-memory leaves out the data-limit steps, and --io-only injects only
+# into the calls on files and descriptors: a sanitized program's own run-time
+# cannot take failed memory calls.
+set -euo pipefail
+PROGRAM=$(realpath "$1")
+shift
+MEMORY=1
+IO_ONLY=0
+for option in "$@"; do
+  case $option in
+    --no-memory) MEMORY=0 ;;
+    --io-only) IO_ONLY=1 ;;
+    *)
+      echo "unknown option $option" >&2
+      exit 2
+      ;;
+  esac
+done
+command -v strace >/dev/null || {
+  echo "skipped: strace is not installed (apt-get install strace)"
+  [[ ${CI-} == true ]] && exit 1
+  exit 77
+}
+
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+EXAMPLES=$(cd "$(dirname "$0")/../../examples" && pwd)
+HELD=1
+# Longest a run may take before it counts as a hang.
+TIMEOUT=30
+
+# The errors that each call can give, of those a run can meet. A call not
+# named here fails with EINVAL and EIO.
+errors_of() {
+  case $1 in
+    read | pread64 | readv) echo EIO EINTR ;;
+    write | writev) echo EIO ENOSPC EPIPE EINTR ;;
+    open | openat) echo EACCES EMFILE ENOMEM ENOSPC EINTR ;;
+    close) echo EIO EINTR ;;
+    stat | lstat | fstat | newfstatat | statx) echo EACCES ENOMEM EIO ;;
+    fcntl) echo EBADF EINVAL ;;
+    ftruncate) echo EIO EINTR ;;
+    lseek) echo EINVAL ;;
+    readlink | readlinkat) echo EACCES ENOMEM EIO ;;
+    poll | ppoll) echo EINTR ENOMEM ;;
+    mmap | mprotect) echo ENOMEM EACCES ;;
+    munmap | madvise) echo ENOMEM ;;
+    *) echo EINVAL EIO ;;
+  esac
+}
+
+# Calls left alone: exit_group never returns, and the C library reads a
+# failed brk as success; with --io-only, all but the calls on files and
+# descriptors.
+skipped_call() {
+  case $1 in
+    exit_group | brk) return 0 ;;
+    read | pread64 | readv | write | writev | open | openat | close | stat | lstat | fstat | \
+      newfstatat | statx | fcntl | ftruncate | lseek | readlink | readlinkat | poll | ppoll)
+      return 1
+      ;;
+    *) ((IO_ONLY)) ;;
+  esac
+}
+
+# A scenario: WINDOWS_DIR holds the settings file, CWD the list; STDOUT_MODE
+# is "file" or "pipe"; ENVIRONMENT holds extra VARIABLE=VALUE words.
+new_scenario() {
+  SCENARIO=$1
+  STDOUT_MODE=$2
+  ENVIRONMENT=()
+  DIR=$WORK/$SCENARIO
+  WINDOWS_DIR=$DIR/windows
+  CWD=$DIR/cwd
+  mkdir -p "$WINDOWS_DIR" "$CWD"
+}
+
+with_example_list() {
+  cp "$EXAMPLES/windows/YARB.INI" "$WINDOWS_DIR/YARB.INI"
+  cp "$EXAMPLES/yarb.lst" "$CWD/yarb.lst"
+}
+
+# run_program OUT [WRAPPER...]: runs the program once in a fresh copy of the
+# scenario's working directory OUT/cwd, leaving OUT/stdout, OUT/stderr and
+# OUT/status.
+run_program() {
+  local out=$1
+  shift
+  rm -rf "$out"
+  mkdir -p "$out"
+  cp -a "$CWD" "$out/cwd"
+  set +e
+  (
+    cd "$out/cwd"
+    local command=(env -u LC_ALL -u LC_MESSAGES -u LC_CTYPE -u LANG -u LANGUAGE
+      "WINDIR=$WINDOWS_DIR" "${ENVIRONMENT[@]}" "$@" "$PROGRAM")
+    if [[ $STDOUT_MODE == pipe ]]; then
+      timeout -k 5 "$TIMEOUT" "${command[@]}" 2>"$out/stderr" </dev/null | cat >"$out/stdout"
+      exit "${PIPESTATUS[0]}"
+    else
+      timeout -k 5 "$TIMEOUT" "${command[@]}" >"$out/stdout" 2>"$out/stderr" </dev/null
+    fi
+  ) 2>/dev/null # (not the shell's own notice of a run ended by a signal)
+  echo $? >"$out/status"
+  set -e
+}
+
+# is_prefix SHORT LONG: file SHORT is the start of file LONG.
+is_prefix() {
+  local size
+  size=$(stat -c %s "$1")
+  [[ $size -le $(stat -c %s "$2") ]] && cmp -s -n "$size" "$1" "$2"
+}
+
+# Records the clean run and the two outcomes of a lookup that finds nothing.
+prepare_scenario() {
+  run_program "$DIR/clean"
+  [[ $(cat "$DIR/clean/status") == 0 ]] || {
+    echo "FAIL: $SCENARIO: the clean run ends with $(cat "$DIR/clean/status")" >&2
+    cat "$DIR/clean/stderr" >&2
+    exit 1
+  }
+  local windows=$WINDOWS_DIR
+  WINDOWS_DIR=$DIR/windows_without_settings
+  mkdir -p "$WINDOWS_DIR"
+  run_program "$DIR/no_settings"
+  WINDOWS_DIR=$DIR/windows_without_list_file
+  mkdir -p "$WINDOWS_DIR"
+  printf '[Server]\r\n' >"$WINDOWS_DIR/YARB.INI"
+  run_program "$DIR/no_list"
+  WINDOWS_DIR=$windows
+  INPUTS_SUM=$(cd "$DIR" && find windows cwd -type f -exec sha256sum {} + | sort)
+}
+
+# judge OUT WHAT MUST_BE_CLEAN: the run in OUT ended in one of the outcomes;
+# with MUST_BE_CLEAN=1, only in that of the clean run.
+judge() {
+  local out=$1 what=$2 must_be_clean=$3 status
+  status=$(cat "$out/status")
+  local verdict=
+  if [[ $(cd "$DIR" && find windows cwd -type f -exec sha256sum {} + | sort) != "$INPUTS_SUM" ]]; then
+    verdict="changed the list or the settings file"
+  elif ((status == 124 || status == 137)); then
+    verdict="hung"
+  elif ((status > 128)); then
+    verdict="ended by signal $((status - 128))"
+  elif same_as "$out" "$DIR/clean"; then
+    verdict=
+  elif ((must_be_clean)); then
+    verdict="differs from the clean run"
+  elif ((status == 0)) && { same_as "$out" "$DIR/no_settings" || same_as "$out" "$DIR/no_list"; }; then
+    verdict=
+  elif ((status == 1)); then
+    verdict=$(judge_failure "$out")
+  else
+    verdict="ended with $status"
+  fi
+  RUNS=$((RUNS + 1))
+  if [[ -n $verdict ]]; then
+    HELD=0
+    SCENARIO_HELD=0
+    echo "FAIL: $SCENARIO: $what: $verdict" >&2
+    echo "  exit $status; stderr:" >&2
+    sed 's/^/  | /' "$out/stderr" | cut -c 1-200 >&2
+  fi
+}
+
+# same_as OUT REFERENCE: the same exit code, standard output, standard error
+# and output file (or its absence).
+same_as() {
+  local out=$1 reference=$2
+  [[ $(cat "$out/status") == $(cat "$reference/status") ]] &&
+    cmp -s "$out/stdout" "$reference/stdout" && cmp -s "$out/stderr" "$reference/stderr" &&
+    if [[ -e $reference/cwd/DUNQ_servers.lst ]]; then
+      cmp -s "$out/cwd/DUNQ_servers.lst" "$reference/cwd/DUNQ_servers.lst"
+    else
+      [[ ! -e $out/cwd/DUNQ_servers.lst ]]
+    fi
+}
+
+# What is wrong with a run that ended with exit code 1, or nothing.
+judge_failure() {
+  local out=$1
+  local report='^Exception (EInOutError|EOutOfMemory) in module [^ ]+ at [0-9A-F]{8}\.\r\n[^\r\n]*[^.\r\n]\.\r\n\r\n$'
+  if ! LC_ALL=C grep -Pzq "$report" "$out/stderr"; then
+    echo "standard error is not the error report alone"
+  elif ! is_prefix "$out/stdout" "$DIR/clean/stdout"; then
+    echo "standard output is not a prefix of the clean run's"
+  elif [[ -e $out/cwd/DUNQ_servers.lst ]] &&
+    ! is_prefix "$out/cwd/DUNQ_servers.lst" "$DIR/clean/cwd/DUNQ_servers.lst"; then
+    echo "DUNQ_servers.lst is not a prefix of the clean run's"
+  fi
+}
+
+# Fails each call from main on in turn, with each of its errors.
+sweep_calls() {
+  local trace=$DIR/trace
+  run_program "$DIR/traced" strace -qq -o "$trace" -e signal=none
+  same_as "$DIR/traced" "$DIR/clean" || {
+    echo "FAIL: $SCENARIO: the run under strace differs from the clean run" >&2
+    exit 1
+  }
+  # "name ordinal" for each call from main on: main first ignores SIGPIPE.
+  local calls
+  calls=$(awk '
+    { name = $0; sub(/\(.*/, "", name); count[name]++ }
+    /^rt_sigaction\(SIGPIPE, \{sa_handler=SIG_IGN/ { from_main = 1 }
+    from_main { print name, count[name] }' "$trace")
+  [[ -n $calls ]] || {
+    echo "FAIL: $SCENARIO: no call from main on in the trace" >&2
+    exit 1
+  }
+  local name ordinal error swept=0
+  while read -r name ordinal; do
+    skipped_call "$name" && continue
+    swept=$((swept + 1))
+    for error in $(errors_of "$name"); do
+      run_program "$DIR/injected" strace -qq -o /dev/null -e signal=none -e trace="$name" \
+        -e inject="$name:error=$error:when=$ordinal"
+      local must_be_clean=0
+      [[ $error == EINTR && $name =~ ^(read|write)$ ]] && must_be_clean=1
+      judge "$DIR/injected" "$name #$ordinal fails with $error" "$must_be_clean"
+    done
+  done <<<"$calls"
+  SWEPT=$swept
+}
+
+# Steps the data limit upward until a run completes: every run below that
+# ends with the "Out of memory." report, unless the limit is below what the
+# dynamic loader and the C library need to start the program at all (the
+# run never reaches main, which strace shows).
+sweep_memory() {
+  local limit=0 step=16 before_main=0
+  while ((limit < 1024 * 1024)); do
+    run_program "$DIR/limited" strace -qq -o "$DIR/limited_trace" -e signal=none \
+      -e trace=rt_sigaction prlimit --data=$((limit * 1024))
+    if ! grep -q '^rt_sigaction(SIGPIPE, {sa_handler=SIG_IGN' "$DIR/limited_trace"; then
+      before_main=$((before_main + 1))
+    else
+      judge "$DIR/limited" "a data limit of $limit KiB" 0
+      if same_as "$DIR/limited" "$DIR/clean"; then
+        MEMORY_SUMMARY="; data limit stepped by $step KiB: completes from $limit KiB"
+        MEMORY_SUMMARY+=" ($before_main steps too small to reach main)"
+        return
+      fi
+      if [[ $(cat "$DIR/limited/status") == 1 ]] && ! grep -q 'EOutOfMemory' "$DIR/limited/stderr"; then
+        HELD=0
+        SCENARIO_HELD=0
+        echo "FAIL: $SCENARIO: a data limit of $limit KiB ends with another report" >&2
+      fi
+    fi
+    limit=$((limit + step))
+  done
+  HELD=0
+  SCENARIO_HELD=0
+  echo "FAIL: $SCENARIO: no run completes under a data limit of 1 GiB" >&2
+}
+
+finish_scenario() {
+  RUNS=0
+  SCENARIO_HELD=1
+  MEMORY_SUMMARY=
+  prepare_scenario
+  sweep_calls
+  ((MEMORY)) && sweep_memory
+  local verdict="all held"
+  ((SCENARIO_HELD)) || verdict="FAILED"
+  printf '%-28s %3d calls swept, %4d runs%s: %s\n' "$SCENARIO" "$SWEPT" "$RUNS" \
+    "$MEMORY_SUMMARY" "$verdict"
+}
+
+new_scenario example_stdout_to_file file
+with_example_list
+finish_scenario
+
+new_scenario example_stdout_to_pipe pipe
+with_example_list
+finish_scenario
+
+new_scenario russian_messages file
+with_example_list
+ENVIRONMENT=(LC_ALL=ru_RU.UTF-8)
+finish_scenario
+
+# A list of 1 MiB: several reads of the list and writes of the output file.
+new_scenario list_of_several_buffers file
+printf '[Server]\r\nList File=big.lst\r\n' >"$WINDOWS_DIR/YARB.INI"
+for ((i = 0; i < 2000; i++)); do
+  cat "$EXAMPLES/yarb.lst"
+done >"$CWD/big.lst"
+finish_scenario
+
+new_scenario no_settings_file file
+finish_scenario
+
+((HELD)) || exit 1
