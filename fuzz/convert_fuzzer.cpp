@@ -1,7 +1,8 @@
 // Fuzzes the line reader and the record conversion together over arbitrary
 // list files. The first byte of an input chooses the size of the reads; the
 // rest is the list. Beyond surviving, the conversion must:
-// - give the same output however the bytes are split into reads;
+// - give the same output however the bytes are split into reads, and
+//   whether a plain line takes the scanned path or the exact one;
 // - end every output line with CR LF, and hold CR and LF nowhere else;
 // - write one block, ended by an empty line, for each record it counts.
 #include <cstddef>
@@ -21,20 +22,25 @@ struct Conversion {
   std::size_t records = 0;
 };
 
-Conversion Convert(std::string_view list, std::size_t readSize) {
+// Converts as ConvertListFile does; with `exactOnly`, every line takes the
+// exact path.
+Conversion Convert(std::string_view list, std::size_t readSize, bool exactOnly) {
   LineReader reader;
   ReadFromString(reader, list, readSize);
   Conversion conversion;
   std::string_view line;
   bool haveLine = false;
   while (NextLine(reader, line, haveLine) == platform::kSuccess && haveLine) {
-    const RecordKind kind = KindOfLine(line);
+    const bool scanned = reader.scanned && !exactOnly;
+    const RecordKind kind = scanned ? KindOfScannedLine(line, reader.scan) : KindOfLine(line);
     if (kind != RecordKind::kNone) {
       ++conversion.records;
       const std::size_t start = conversion.output.size();
       conversion.output.resize(start + MaxBlockSize(line));
-      conversion.output.resize(start +
-                               WriteRecordBlock(conversion.output.data() + start, kind, line));
+      char* const out = conversion.output.data() + start;
+      conversion.output.resize(start + (scanned
+                                            ? WriteScannedRecordBlock(out, kind, line, reader.scan)
+                                            : WriteRecordBlock(out, kind, line)));
     }
   }
   return conversion;
@@ -55,10 +61,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::size_t readSize = data[0] % 64 + 1;
   const std::string_view list(reinterpret_cast<const char*>(data + 1), size - 1);
 
-  const Conversion whole = Convert(list, list.size() + 1);
-  const Conversion pieces = Convert(list, readSize);
-  Check(whole.output == pieces.output);
-  Check(whole.records == pieces.records);
+  const Conversion whole = Convert(list, list.size() + 1, false);
+  const Conversion pieces = Convert(list, readSize, false);
+  const Conversion exact = Convert(list, list.size() + 1, true);
+  Check(whole.output == pieces.output && whole.output == exact.output);
+  Check(whole.records == pieces.records && whole.records == exact.records);
 
   std::size_t emptyLines = 0;
   std::string_view rest = whole.output;

@@ -63,10 +63,14 @@ void ConvertListFile() {
     if (!haveLine) {
       break;
     }
-    const RecordKind kind = KindOfLine(line);
+    // A plain line comes with the marks of its fields; any other takes the
+    // exact path, which finds them itself.
+    const RecordKind kind = list.scanned ? KindOfScannedLine(line, list.scan) : KindOfLine(line);
     if (kind != RecordKind::kNone) {
       CountRecord(kind);
-      output.used += WriteRecordBlock(RoomFor(output, MaxBlockSize(line)), kind, line);
+      char* const room = RoomFor(output, MaxBlockSize(line));
+      output.used += list.scanned ? WriteScannedRecordBlock(room, kind, line, list.scan)
+                                  : WriteRecordBlock(room, kind, line);
       CheckIo(WriteOutWhenDue(output));
     }
   }

@@ -1,7 +1,5 @@
 #include "convert/line_reader.h"
 
-#include <bit>
-#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -45,31 +43,6 @@ platform::ErrorCode ReadMore(LineReader& reader) {
   return result;
 }
 
-// The position of the first byte below 0x20 (a line break, a CR, a 0x1A...)
-// in buffer[from, to), or `to` when there is none. Eight bytes at a time.
-std::size_t FindControlByte(const char* buffer, std::size_t from, std::size_t to) {
-  std::size_t i = from;
-  if constexpr (std::endian::native == std::endian::little) {
-    constexpr std::uint64_t kEveryByte = 0x0101010101010101;
-    for (; i + 8 <= to; i += 8) {
-      std::uint64_t word = 0;
-      std::memcpy(&word, buffer + i, 8);
-      // Sets the high bit of the bytes below 0x20; the lowest one set is
-      // exact, as no borrow reaches it from the bytes before.
-      const std::uint64_t found = (word - kEveryByte * 0x20) & ~word & kEveryByte * 0x80;
-      if (found != 0) {
-        return i + static_cast<std::size_t>(std::countr_zero(found)) / 8;
-      }
-    }
-  }
-  for (; i < to; ++i) {
-    if (static_cast<unsigned char>(buffer[i]) < 0x20) {
-      return i;
-    }
-  }
-  return to;
-}
-
 // Removes every CR from the text in place, and gives its new length.
 std::size_t DropCarriageReturns(char* text, std::size_t length) {
   char* from = static_cast<char*>(std::memchr(text, '\r', length));
@@ -101,8 +74,10 @@ platform::ErrorCode NextLine(LineReader& reader, std::string_view& line, bool& h
   }
 
   // Most lines hold no control byte but the LF or CR LF that ends them: such
-  // a line, whole in the buffer, is taken as it stands.
-  const std::size_t control = FindControlByte(reader.buffer, reader.begin, reader.end);
+  // a line, whole in the buffer, is taken as it stands, with the marks that
+  // the one look at its bytes found.
+  ScanLine(std::string_view(reader.buffer + reader.begin, reader.end - reader.begin), reader.scan);
+  const std::size_t control = reader.begin + reader.scan.control;
   const bool lineFeedNext = control < reader.end && reader.buffer[control] == '\n';
   const bool carriageReturnLineFeedNext = control + 1 < reader.end &&
                                           reader.buffer[control] == '\r' &&
@@ -110,9 +85,11 @@ platform::ErrorCode NextLine(LineReader& reader, std::string_view& line, bool& h
   if (lineFeedNext || carriageReturnLineFeedNext) {
     line = std::string_view(reader.buffer + reader.begin, control - reader.begin);
     reader.begin = control + (lineFeedNext ? 1 : 2);
+    reader.scanned = true;
     haveLine = true;
     return platform::kSuccess;
   }
+  reader.scanned = false;
 
   // Any other line: finds its line break, reading on until it or the end of
   // the file comes; bytes already searched are not searched again.
@@ -139,7 +116,8 @@ platform::ErrorCode NextLine(LineReader& reader, std::string_view& line, bool& h
   if (length > 0 && text[length - 1] == '\r') {
     --length;
   }
-  if (FindControlByte(text, 0, length) < length) {
+  ScanLine(std::string_view(text, length), reader.scan);
+  if (reader.scan.control < length) {
     if (const void* endOfText = std::memchr(text, kEndOfText, length); endOfText != nullptr) {
       length = static_cast<std::size_t>(static_cast<const char*>(endOfText) - text);
     }

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "convert/line_scan.h"
 #include "platform/platform.h"
 
 using ReadFunction = platform::ErrorCode (*)(platform::FileHandle handle, char* buffer,
@@ -25,6 +26,12 @@ struct LineReader {
   std::size_t begin = 0;
   std::size_t end = 0;
   bool endOfFile = false;
+
+  // For the line that NextLine gave last: true when it was a plain line
+  // (no control byte but its LF or CR LF end), taken as it stood in the
+  // buffer; `scan` then holds its '>' marks.
+  bool scanned = false;
+  LineScan scan;
 
   LineReader() = default;
   LineReader(const LineReader&) = delete;

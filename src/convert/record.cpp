@@ -1,5 +1,7 @@
 #include "convert/record.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace {
@@ -22,55 +24,114 @@ void PutLine(char*& at, std::string_view label, std::string_view value) {
   Put(at, " :\r\n");
 }
 
-void PutServer(char*& at, std::string_view workingLine) {
-  const std::string_view name = NextField(workingLine);
-  const std::string_view rootPath = Trim(NextField(workingLine));
-  const std::string_view startPage = NextField(workingLine);
+// A record's fields as the list conversion takes them one by one, not
+// trimmed: a server has three, a redirect four, a frame five.
+using Fields = std::array<std::string_view, 5>;
+
+void PutServer(char*& at, const Fields& fields) {
+  const std::string_view rootPath = Trim(fields[1]);
   // The root directory is what follows the two characters that begin the
   // drive part; a path without a drive part is kept whole.
   const std::string_view drive = DrivePart(rootPath);
-  PutLine(at, "Create Server :", name);
+  PutLine(at, "Create Server :", fields[0]);
   PutLine(at, "Root Drive : ", drive.substr(0, 1));
   PutLine(at, "Root Directory : ", drive.empty() ? rootPath : rootPath.substr(2));
-  PutLine(at, "Start Page : \\", Trim(startPage));
+  PutLine(at, "Start Page : \\", Trim(fields[2]));
 }
 
 // The four lines that redirects and frames share.
-void PutTarget(char*& at, std::string_view firstLabel, std::string_view& workingLine) {
-  PutLine(at, firstLabel, Trim(NextField(workingLine)));
-  PutLine(at, "Target Host : ", Trim(NextField(workingLine)));
-  PutLine(at, "Target Port : ", Trim(NextField(workingLine)));
-  PutLine(at, "Target Page : /", Trim(NextField(workingLine)));
+void PutTarget(char*& at, std::string_view firstLabel, const Fields& fields) {
+  PutLine(at, firstLabel, Trim(fields[0]));
+  PutLine(at, "Target Host : ", Trim(fields[1]));
+  PutLine(at, "Target Port : ", Trim(fields[2]));
+  PutLine(at, "Target Page : /", Trim(fields[3]));
 }
 
-void PutFileType(char*& at, std::string_view line) {
-  Put(at, "File Type : ");
-  const std::string_view type = line.substr(line.find('>') + 1);
-  for (const char c : type) {
-    *at++ = c == '>' ? ':' : c;
-  }
-  Put(at, "\r\n");
-}
-
-void PutBlock(char*& at, RecordKind kind, std::string_view line) {
+// The block of a server, redirect or frame, and its closing empty line.
+void PutFieldsBlock(char*& at, RecordKind kind, const Fields& fields) {
   switch (kind) {
     case RecordKind::kServer:
-      PutServer(at, line);
+      PutServer(at, fields);
       break;
     case RecordKind::kRedirect:
-      PutTarget(at, "Create Redirect : ", line);
+      PutTarget(at, "Create Redirect : ", fields);
       break;
     case RecordKind::kFrame:
-      PutTarget(at, "Create Frame : ", line);
-      PutLine(at, "Frame Title : ", Trim(NextField(line)));
+      PutTarget(at, "Create Frame : ", fields);
+      PutLine(at, "Frame Title : ", Trim(fields[4]));
       break;
     case RecordKind::kFileType:
-      PutFileType(at, line);
-      break;
     case RecordKind::kNone:
       return;
   }
   Put(at, "\r\n");
+}
+
+// A file type's line, all of the line after the tag's '>' with every '>'
+// made ':', and the empty line after it.
+void PutFileType(char*& at, std::string_view type) {
+  Put(at, "File Type : ");
+  for (const char c : type) {
+    *at++ = c == '>' ? ':' : c;
+  }
+  Put(at, "\r\n\r\n");
+}
+
+// The same from a scan of the line: the type is copied whole, then the
+// marks that the scan found in it become ':'.
+void PutScannedFileType(char*& at, std::string_view line, const LineScan& scan) {
+  const std::size_t start = scan.marks[0] + 1;
+  Put(at, "File Type : ");
+  char* const type = at - start;  // type[i] is the copy of line[i]
+  Put(at, line.substr(start));
+  const std::size_t kept = std::min(scan.markCount, kMarksKept);
+  for (std::size_t i = 1; i < kept; ++i) {
+    type[scan.marks[i]] = ':';
+  }
+  if (scan.markCount > kept) {
+    std::replace(type + scan.marks[kept - 1] + 1, at, '>', ':');
+  }
+  Put(at, "\r\n\r\n");
+}
+
+// The fields as NextField takes them from the line.
+Fields FieldsOfLine(std::string_view workingLine) {
+  Fields fields;
+  for (std::string_view& field : fields) {
+    field = NextField(workingLine);
+  }
+  return fields;
+}
+
+// The same from a scan of the line: field i lies between marks i and i + 1,
+// and is empty when the line has no mark i + 1.
+Fields FieldsOfScannedLine(std::string_view line, const LineScan& scan) {
+  Fields fields;
+  const std::size_t kept = std::min(scan.markCount, kMarksKept);
+  for (std::size_t i = 0; i + 1 < kept; ++i) {
+    fields[i] = line.substr(scan.marks[i] + 1, scan.marks[i + 1] - scan.marks[i] - 1);
+  }
+  return fields;
+}
+
+RecordKind KindOfTag(char first, char second) {
+  // Only the letters a to z change case; every other byte stays as it is.
+  const auto upper = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; };
+  first = upper(first);
+  second = upper(second);
+  if (first == 'C' && second == 'S') {
+    return RecordKind::kServer;
+  }
+  if (first == 'C' && second == 'R') {
+    return RecordKind::kRedirect;
+  }
+  if (first == 'C' && second == 'F') {
+    return RecordKind::kFrame;
+  }
+  if (first == 'F' && second == 'T') {
+    return RecordKind::kFileType;
+  }
+  return RecordKind::kNone;
 }
 
 // The tag of a line: the text before its first '>', blank-trimmed; empty
@@ -115,26 +176,18 @@ std::string_view NextField(std::string_view& workingLine) {
 
 RecordKind KindOfLine(std::string_view line) {
   const std::string_view tag = TagOf(line);
-  if (tag.size() != 2) {
+  return tag.size() == 2 ? KindOfTag(tag[0], tag[1]) : RecordKind::kNone;
+}
+
+RecordKind KindOfScannedLine(std::string_view line, const LineScan& scan) {
+  if (scan.markCount == 0) {
     return RecordKind::kNone;
   }
-  // Only the letters a to z change case; every other byte stays as it is.
-  const auto upper = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; };
-  const char first = upper(tag[0]);
-  const char second = upper(tag[1]);
-  if (first == 'C' && second == 'S') {
-    return RecordKind::kServer;
+  // Most tags are two bytes and their '>', with no blank to trim.
+  if (scan.marks[0] == 2 && !IsBlank(line[0]) && !IsBlank(line[1])) {
+    return KindOfTag(line[0], line[1]);
   }
-  if (first == 'C' && second == 'R') {
-    return RecordKind::kRedirect;
-  }
-  if (first == 'C' && second == 'F') {
-    return RecordKind::kFrame;
-  }
-  if (first == 'F' && second == 'T') {
-    return RecordKind::kFileType;
-  }
-  return RecordKind::kNone;
+  return KindOfLine(line);
 }
 
 std::string_view DrivePart(std::string_view path) {
@@ -165,6 +218,21 @@ std::size_t MaxBlockSize(std::string_view line) {
 
 std::size_t WriteRecordBlock(char* out, RecordKind kind, std::string_view line) {
   char* at = out;
-  PutBlock(at, kind, line);
+  if (kind == RecordKind::kFileType) {
+    PutFileType(at, line.substr(line.find('>') + 1));
+  } else {
+    PutFieldsBlock(at, kind, FieldsOfLine(line));
+  }
+  return static_cast<std::size_t>(at - out);
+}
+
+std::size_t WriteScannedRecordBlock(char* out, RecordKind kind, std::string_view line,
+                                    const LineScan& scan) {
+  char* at = out;
+  if (kind == RecordKind::kFileType) {
+    PutScannedFileType(at, line, scan);
+  } else {
+    PutFieldsBlock(at, kind, FieldsOfScannedLine(line, scan));
+  }
   return static_cast<std::size_t>(at - out);
 }

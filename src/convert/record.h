@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "convert/line_scan.h"
+
 enum class RecordKind { kNone, kServer, kRedirect, kFrame, kFileType };
 
 // `text` without the bytes 0x00 to 0x20 at either end.
@@ -20,6 +22,10 @@ std::string_view NextField(std::string_view& workingLine);
 // blank-trimmed, in any letter case. kNone for a line to skip.
 RecordKind KindOfLine(std::string_view line);
 
+// The same for a line that `scan` (a scan of the line and what follows it)
+// has scanned: most tags need no search.
+RecordKind KindOfScannedLine(std::string_view line, const LineScan& scan);
+
 // The drive part of a path: "C:" of "C:\www", "\\srv\share" of
 // "\\srv\share\dir", or empty when the path begins with neither.
 std::string_view DrivePart(std::string_view path);
@@ -32,5 +38,10 @@ std::size_t MaxBlockSize(std::string_view line);
 // lines, each ended by CR LF, that the record in `line` (tag included) of
 // the given kind becomes. Gives the number of bytes written.
 std::size_t WriteRecordBlock(char* out, RecordKind kind, std::string_view line);
+
+// The same for a line that `scan` has scanned: the fields are where its
+// marks say, with no search. The same bytes as WriteRecordBlock.
+std::size_t WriteScannedRecordBlock(char* out, RecordKind kind, std::string_view line,
+                                    const LineScan& scan);
 
 #endif  // YARB2DUNQ_CONVERT_RECORD_H_

@@ -85,9 +85,20 @@ TEST(DrivePart, IsALetterAndColonOrAServerAndShare) {
   }
 }
 
+// The block of a line, by the exact path; a line with no control byte is
+// also taken by the scanned path, which must give the same bytes.
 std::string Block(std::string_view line) {
   std::string out(MaxBlockSize(line), '\0');
   out.resize(WriteRecordBlock(out.data(), KindOfLine(line), line));
+  LineScan scan;
+  ScanLine(line, scan);
+  if (scan.control == line.size()) {
+    const RecordKind kind = KindOfScannedLine(line, scan);
+    EXPECT_EQ(kind, KindOfLine(line)) << line;
+    std::string scanned(MaxBlockSize(line), '\0');
+    scanned.resize(WriteScannedRecordBlock(scanned.data(), kind, line, scan));
+    EXPECT_EQ(scanned, out) << line;
+  }
   return out;
 }
 
@@ -117,6 +128,11 @@ TEST(WriteRecordBlock, WritesEachKindsLines) {
       {"FT>.gif>image/gif", "File Type : .gif:image/gif\r\n\r\n"},
       {"ft > .txt > text/plain >", "File Type :  .txt : text/plain :\r\n\r\n"},
       {"FT>", "File Type : \r\n\r\n"},
+      // More marks than a scan keeps.
+      {"FT>a>b>c>d>e>f>g>h>", "File Type : a:b:c:d:e:f:g:h:\r\n\r\n"},
+      {"CF>a>b>c>d>e>f>g>",
+       "Create Frame : a :\r\nTarget Host : b :\r\nTarget Port : c :\r\nTarget Page : /d :\r\n"
+       "Frame Title : e :\r\n\r\n"},
       {"SKIP>a>", ""},
   };
   for (const auto& testCase : cases) {
