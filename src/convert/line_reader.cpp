@@ -23,7 +23,7 @@ void MakeRoom(LineReader& reader) {
     return;
   }
   const std::size_t capacity = reader.capacity == 0 ? kInitialCapacity : reader.capacity * 2;
-  char* grown = static_cast<char*>(std::realloc(reader.buffer, capacity));
+  char* grown = static_cast<char*>(std::realloc(reader.buffer, capacity + kScanSlack));
   if (grown == nullptr) {
     ReleaseMemoryReserve();
     throw OutOfMemoryFailure();

@@ -9,40 +9,40 @@
 
 namespace {
 
-// The bits of one chunk of bytes: a mask of the control bytes and one of the
-// '>' marks, with the bit of byte i at i << Chunk::kShift.
+// The bits of a chunk of bytes, one per byte, byte i at bit i: a mask of the
+// control bytes and one of the '>' marks.
 struct ChunkMasks {
   std::uint64_t controls;
   std::uint64_t marks;
 };
 
-// Adds the marks of one chunk at `base`, at most 32 of them.
-inline void AddMarks(LineScan& scan, std::size_t& count, std::uint64_t marks, std::size_t base,
-                     int shift) {
+// Adds the marks of one chunk at `base`, at most 64 of them: marks has room
+// past kMarksKept for all of them, so that each is taken without a test.
+inline void AddMarks(LineScan& scan, std::size_t& count, std::uint64_t marks, std::size_t base) {
   if (count >= kMarksKept) {
     count += static_cast<std::size_t>(std::popcount(marks));
     return;
   }
   for (; marks != 0; marks &= marks - 1) {
-    scan.marks[count++] = static_cast<std::uint32_t>(
-        base + (static_cast<unsigned>(std::countr_zero(marks)) >> shift));
+    scan.marks[count++] =
+        static_cast<std::uint32_t>(base + static_cast<unsigned>(std::countr_zero(marks)));
   }
 }
 
 // Scans text[at, ...) chunk by chunk while whole chunks remain. True when it
-// found the first control byte, false when it stopped at `at`, before the
-// bytes that make no whole chunk.
+// found the first control byte (and left `at` there), false when it stopped
+// at `at`, before the bytes that make no whole chunk.
 template <typename Chunk>
 bool ScanChunks(std::string_view text, std::size_t& at, LineScan& scan, std::size_t& count) {
   for (; at + Chunk::kBytes <= text.size(); at += Chunk::kBytes) {
     const auto [controls, marks] = Chunk::Masks(text.data() + at);
     if (controls != 0) {
       const std::uint64_t firstControl = controls & (~controls + 1);
-      AddMarks(scan, count, marks & (firstControl - 1), at, Chunk::kShift);
-      at += static_cast<unsigned>(std::countr_zero(firstControl)) >> Chunk::kShift;
+      AddMarks(scan, count, marks & (firstControl - 1), at);
+      at += static_cast<unsigned>(std::countr_zero(firstControl));
       return true;
     }
-    AddMarks(scan, count, marks, at, Chunk::kShift);
+    AddMarks(scan, count, marks, at);
   }
   return false;
 }
@@ -51,7 +51,6 @@ bool ScanChunks(std::string_view text, std::size_t& at, LineScan& scan, std::siz
 // not hold their bytes in the order of memory.
 struct ByteChunk {
   static constexpr std::size_t kBytes = 1;
-  static constexpr int kShift = 0;
 
   static ChunkMasks Masks(const char* at) {
     const auto byte = static_cast<unsigned char>(*at);
@@ -59,23 +58,47 @@ struct ByteChunk {
   }
 };
 
+// Sixty-four bytes, as many chunks of a smaller kind side by side: most
+// lines fit in one, so that a line takes one look with no test between its
+// chunks.
+template <typename Chunk>
+struct BlockOf {
+  static constexpr std::size_t kBytes = 64;
+
+  static ChunkMasks Masks(const char* at) {
+    ChunkMasks block{0, 0};
+    for (std::size_t i = 0; i < kBytes; i += Chunk::kBytes) {
+      const ChunkMasks chunk = Chunk::Masks(at + i);
+      block.controls |= chunk.controls << i;
+      block.marks |= chunk.marks << i;
+    }
+    return block;
+  }
+};
+
+// Blocks, then chunks, then the last bytes.
 template <typename Chunk>
 void Scan(std::string_view text, LineScan& scan) {
   std::size_t at = 0;
   std::size_t count = 0;
-  if (!ScanChunks<Chunk>(text, at, scan, count)) {
+  if (!ScanChunks<BlockOf<Chunk>>(text, at, scan, count) &&
+      !ScanChunks<Chunk>(text, at, scan, count)) {
     ScanChunks<ByteChunk>(text, at, scan, count);
   }
   scan.control = at;
   scan.markCount = count;
 }
 
-// Eight bytes in a 64-bit word; the bit of byte i is the high bit of that
-// byte, 8 i + 7, shifted down to 8 i. Exact for every byte: no carry crosses
-// from one byte to the next.
+// Eight bytes in a 64-bit word. Exact for every byte: no carry crosses from
+// one byte to the next.
 struct WordChunk {
   static constexpr std::size_t kBytes = 8;
-  static constexpr int kShift = 3;
+
+  // The high bits of the eight bytes of `word`, gathered into bits 0 to 7:
+  // the product puts the high bit of byte i at bit 56 + i, with no carry.
+  static std::uint64_t HighBits(std::uint64_t word) {
+    return ((word >> 7) * 0x0102040810204080) >> 56;
+  }
 
   static ChunkMasks Masks(const char* at) {
     constexpr std::uint64_t kEach = 0x0101010101010101;
@@ -87,15 +110,14 @@ struct WordChunk {
     const std::uint64_t controls = ~(((word & kLow7) + kEach * 0x60) | word) & ~kLow7;
     const std::uint64_t marked = word ^ (kEach * '>');
     const std::uint64_t marks = ~(((marked & kLow7) + kLow7) | marked) & ~kLow7;
-    return {controls >> 7, marks >> 7};
+    return {HighBits(controls), HighBits(marks)};
   }
 };
 
 #ifdef __SSE2__
-// Sixteen bytes in a vector; the bit of byte i is bit i.
+// Sixteen bytes in a vector.
 struct Sse2Chunk {
   static constexpr std::size_t kBytes = 16;
-  static constexpr int kShift = 0;
 
   static ChunkMasks Masks(const char* at) {
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));

@@ -14,6 +14,12 @@
 #include <cstdint>
 #include <string_view>
 
+// How many bytes past the end of a line that the line reader took with a
+// scan may be read: its buffer has that many past its capacity, so that
+// the fields of a scanned line are copied in wide moves with no test of
+// their ends.
+inline constexpr std::size_t kScanSlack = 16;
+
 // The marks a scan keeps: the tag's and those that close the five fields of
 // a frame, the record with the most.
 inline constexpr std::size_t kMarksKept = 6;
@@ -27,7 +33,7 @@ struct LineScan {
   // The positions of the first of them, in order: marks[i] for i below
   // kMarksKept and markCount. The rest is room for the marks of a whole
   // chunk of the scan, so that one is taken without a test per mark.
-  std::array<std::uint32_t, kMarksKept + 32> marks;
+  std::array<std::uint32_t, kMarksKept + 64> marks;
 };
 
 // Each version, for the tests; ScanLine is the best one this processor has.

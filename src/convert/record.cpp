@@ -17,10 +17,28 @@ void Put(char*& at, std::string_view text) {
   }
 }
 
-// One output line: label, value, " :" and CR LF.
-void PutLine(char*& at, std::string_view label, std::string_view value) {
-  Put(at, label);
-  Put(at, value);
+// The copy of a value: with kWide, sixteen bytes at a time, reading and
+// writing up to kScanSlack bytes past its end (see WriteScannedRecordBlock).
+template <bool kWide>
+void PutValue(char*& at, std::string_view value) {
+  if constexpr (kWide) {
+    constexpr std::size_t kStep = kScanSlack;
+    for (std::size_t i = 0; i < value.size(); i += kStep) {
+      std::memcpy(at + i, value.data() + i, kStep);
+    }
+    at += value.size();
+  } else {
+    Put(at, value);
+  }
+}
+
+// One output line: label, value, " :" and CR LF. The label is a constant,
+// copied in a move or two.
+template <bool kWide, std::size_t kLabelSize>
+void PutLine(char*& at, const char (&label)[kLabelSize], std::string_view value) {
+  std::memcpy(at, label, kLabelSize - 1);
+  at += kLabelSize - 1;
+  PutValue<kWide>(at, value);
   Put(at, " :\r\n");
 }
 
@@ -28,37 +46,40 @@ void PutLine(char*& at, std::string_view label, std::string_view value) {
 // trimmed: a server has three, a redirect four, a frame five.
 using Fields = std::array<std::string_view, 5>;
 
+template <bool kWide>
 void PutServer(char*& at, const Fields& fields) {
   const std::string_view rootPath = Trim(fields[1]);
   // The root directory is what follows the two characters that begin the
   // drive part; a path without a drive part is kept whole.
   const std::string_view drive = DrivePart(rootPath);
-  PutLine(at, "Create Server :", fields[0]);
-  PutLine(at, "Root Drive : ", drive.substr(0, 1));
-  PutLine(at, "Root Directory : ", drive.empty() ? rootPath : rootPath.substr(2));
-  PutLine(at, "Start Page : \\", Trim(fields[2]));
+  PutLine<kWide>(at, "Create Server :", fields[0]);
+  PutLine<kWide>(at, "Root Drive : ", drive.substr(0, 1));
+  PutLine<kWide>(at, "Root Directory : ", drive.empty() ? rootPath : rootPath.substr(2));
+  PutLine<kWide>(at, "Start Page : \\", Trim(fields[2]));
 }
 
 // The four lines that redirects and frames share.
-void PutTarget(char*& at, std::string_view firstLabel, const Fields& fields) {
-  PutLine(at, firstLabel, Trim(fields[0]));
-  PutLine(at, "Target Host : ", Trim(fields[1]));
-  PutLine(at, "Target Port : ", Trim(fields[2]));
-  PutLine(at, "Target Page : /", Trim(fields[3]));
+template <bool kWide, std::size_t kLabelSize>
+void PutTarget(char*& at, const char (&firstLabel)[kLabelSize], const Fields& fields) {
+  PutLine<kWide>(at, firstLabel, Trim(fields[0]));
+  PutLine<kWide>(at, "Target Host : ", Trim(fields[1]));
+  PutLine<kWide>(at, "Target Port : ", Trim(fields[2]));
+  PutLine<kWide>(at, "Target Page : /", Trim(fields[3]));
 }
 
 // The block of a server, redirect or frame, and its closing empty line.
+template <bool kWide>
 void PutFieldsBlock(char*& at, RecordKind kind, const Fields& fields) {
   switch (kind) {
     case RecordKind::kServer:
-      PutServer(at, fields);
+      PutServer<kWide>(at, fields);
       break;
     case RecordKind::kRedirect:
-      PutTarget(at, "Create Redirect : ", fields);
+      PutTarget<kWide>(at, "Create Redirect : ", fields);
       break;
     case RecordKind::kFrame:
-      PutTarget(at, "Create Frame : ", fields);
-      PutLine(at, "Frame Title : ", Trim(fields[4]));
+      PutTarget<kWide>(at, "Create Frame : ", fields);
+      PutLine<kWide>(at, "Frame Title : ", Trim(fields[4]));
       break;
     case RecordKind::kFileType:
     case RecordKind::kNone:
@@ -83,7 +104,7 @@ void PutScannedFileType(char*& at, std::string_view line, const LineScan& scan) 
   const std::size_t start = scan.marks[0] + 1;
   Put(at, "File Type : ");
   char* const type = at - start;  // type[i] is the copy of line[i]
-  Put(at, line.substr(start));
+  PutValue<true>(at, line.substr(start));
   const std::size_t kept = std::min(scan.markCount, kMarksKept);
   for (std::size_t i = 1; i < kept; ++i) {
     type[scan.marks[i]] = ':';
@@ -115,23 +136,22 @@ Fields FieldsOfScannedLine(std::string_view line, const LineScan& scan) {
 }
 
 RecordKind KindOfTag(char first, char second) {
-  // Only the letters a to z change case; every other byte stays as it is.
-  const auto upper = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; };
-  first = upper(first);
-  second = upper(second);
-  if (first == 'C' && second == 'S') {
-    return RecordKind::kServer;
+  // Clearing bit 5 turns a to z into A to Z, and no other byte into one of
+  // the letters of a tag.
+  constexpr auto kUpper = static_cast<unsigned char>(~0x20);
+  switch ((static_cast<unsigned char>(first) & kUpper) << 8 |
+          (static_cast<unsigned char>(second) & kUpper)) {
+    case 'C' << 8 | 'S':
+      return RecordKind::kServer;
+    case 'C' << 8 | 'R':
+      return RecordKind::kRedirect;
+    case 'C' << 8 | 'F':
+      return RecordKind::kFrame;
+    case 'F' << 8 | 'T':
+      return RecordKind::kFileType;
+    default:
+      return RecordKind::kNone;
   }
-  if (first == 'C' && second == 'R') {
-    return RecordKind::kRedirect;
-  }
-  if (first == 'C' && second == 'F') {
-    return RecordKind::kFrame;
-  }
-  if (first == 'F' && second == 'T') {
-    return RecordKind::kFileType;
-  }
-  return RecordKind::kNone;
 }
 
 // The tag of a line: the text before its first '>', blank-trimmed; empty
@@ -213,7 +233,7 @@ std::string_view DrivePart(std::string_view path) {
 
 std::size_t MaxBlockSize(std::string_view line) {
   constexpr std::size_t kLabelsAndBreaks = 128;
-  return line.size() + kLabelsAndBreaks;
+  return line.size() + kLabelsAndBreaks + kScanSlack;
 }
 
 std::size_t WriteRecordBlock(char* out, RecordKind kind, std::string_view line) {
@@ -221,7 +241,7 @@ std::size_t WriteRecordBlock(char* out, RecordKind kind, std::string_view line) 
   if (kind == RecordKind::kFileType) {
     PutFileType(at, line.substr(line.find('>') + 1));
   } else {
-    PutFieldsBlock(at, kind, FieldsOfLine(line));
+    PutFieldsBlock<false>(at, kind, FieldsOfLine(line));
   }
   return static_cast<std::size_t>(at - out);
 }
@@ -232,7 +252,7 @@ std::size_t WriteScannedRecordBlock(char* out, RecordKind kind, std::string_view
   if (kind == RecordKind::kFileType) {
     PutScannedFileType(at, line, scan);
   } else {
-    PutFieldsBlock(at, kind, FieldsOfScannedLine(line, scan));
+    PutFieldsBlock<true>(at, kind, FieldsOfScannedLine(line, scan));
   }
   return static_cast<std::size_t>(at - out);
 }

@@ -31,7 +31,7 @@ RecordKind KindOfScannedLine(std::string_view line, const LineScan& scan);
 std::string_view DrivePart(std::string_view path);
 
 // The most bytes that the block of the record in `line` can take: its
-// fields and the labels.
+// fields, the labels, and kScanSlack.
 std::size_t MaxBlockSize(std::string_view line);
 
 // Writes at `out`, which has room for MaxBlockSize(line) bytes, the block of
@@ -40,7 +40,9 @@ std::size_t MaxBlockSize(std::string_view line);
 std::size_t WriteRecordBlock(char* out, RecordKind kind, std::string_view line);
 
 // The same for a line that `scan` has scanned: the fields are where its
-// marks say, with no search. The same bytes as WriteRecordBlock.
+// marks say, with no search, and are copied sixteen bytes at a time: the
+// kScanSlack bytes past the line must be there to read, and as many past
+// the block may be overwritten. The same bytes as WriteRecordBlock.
 std::size_t WriteScannedRecordBlock(char* out, RecordKind kind, std::string_view line,
                                     const LineScan& scan);
 

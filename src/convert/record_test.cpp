@@ -90,13 +90,16 @@ TEST(DrivePart, IsALetterAndColonOrAServerAndShare) {
 std::string Block(std::string_view line) {
   std::string out(MaxBlockSize(line), '\0');
   out.resize(WriteRecordBlock(out.data(), KindOfLine(line), line));
+  // A scanned line is followed by kScanSlack bytes that may be read.
+  const std::string padded = std::string(line) + std::string(kScanSlack, '\n');
+  const std::string_view paddedLine(padded.data(), line.size());
   LineScan scan;
-  ScanLine(line, scan);
+  ScanLine(paddedLine, scan);
   if (scan.control == line.size()) {
-    const RecordKind kind = KindOfScannedLine(line, scan);
+    const RecordKind kind = KindOfScannedLine(paddedLine, scan);
     EXPECT_EQ(kind, KindOfLine(line)) << line;
     std::string scanned(MaxBlockSize(line), '\0');
-    scanned.resize(WriteScannedRecordBlock(scanned.data(), kind, line, scan));
+    scanned.resize(WriteScannedRecordBlock(scanned.data(), kind, paddedLine, scan));
     EXPECT_EQ(scanned, out) << line;
   }
   return out;

@@ -32,11 +32,9 @@ std::string IoErrorMessage(platform::ErrorCode code) {
 }
 
 // Not inlined, so that the return address is the caller's place.
-[[gnu::noinline]] void CheckIo(platform::ErrorCode code) {
-  if (code != platform::kSuccess) {
-    throw Failure{FailureKind::kInOutError, IoErrorMessage(code),
-                  platform::CodeOffset(__builtin_return_address(0))};
-  }
+[[gnu::noinline]] void FailIo(platform::ErrorCode code) {
+  throw Failure{FailureKind::kInOutError, IoErrorMessage(code),
+                platform::CodeOffset(__builtin_return_address(0))};
 }
 
 [[gnu::noinline]] Failure OutOfMemoryFailure() {

@@ -27,9 +27,18 @@ std::string_view KindName(FailureKind kind);
 // The message of a failed I/O check with the result code `code`.
 std::string IoErrorMessage(platform::ErrorCode code);
 
+// Throws the Failure of a failed I/O check with the result code `code`,
+// placed at the caller.
+[[noreturn]] void FailIo(platform::ErrorCode code);
+
 // The I/O check that follows every text-file operation: throws a Failure
-// when `code` is not kSuccess, placed at the caller.
-void CheckIo(platform::ErrorCode code);
+// when `code` is not kSuccess, placed where the check stands. Inline, so
+// that a passed check costs a test and nothing more.
+inline void CheckIo(platform::ErrorCode code) {
+  if (code != platform::kSuccess) [[unlikely]] {
+    FailIo(code);
+  }
+}
 
 // The Failure for exhausted memory, placed at the caller.
 Failure OutOfMemoryFailure();

@@ -9,10 +9,8 @@ TextOutput::~TextOutput() {
   }
 }
 
-char* RoomFor(TextOutput& output, std::size_t size) {
-  if (output.buffer.size() - output.used < size) {
-    output.buffer.resize(std::max(output.used + size, 2 * output.buffer.size()));
-  }
+char* GrowFor(TextOutput& output, std::size_t size) {
+  output.buffer.resize(std::max(output.used + size, 2 * output.buffer.size()));
   return output.buffer.data() + output.used;
 }
 
@@ -29,15 +27,6 @@ platform::ErrorCode WriteOut(TextOutput& output) {
   std::memmove(output.buffer.data(), output.buffer.data() + written, output.used - written);
   output.used -= written;
   return result;
-}
-
-platform::ErrorCode WriteOutWhenDue(TextOutput& output) {
-  // A console takes every line at once; a handle of unknown type fails at
-  // once, at the first line written to it.
-  if (output.type != platform::HandleType::kOther || output.used >= kOutputBlockSize) {
-    return WriteOut(output);
-  }
-  return platform::kSuccess;
 }
 
 platform::ErrorCode WriteLine(TextOutput& output, std::string_view text) {

@@ -28,9 +28,17 @@ struct TextOutput {
   ~TextOutput();
 };
 
+// Makes room for at least `size` bytes after the gathered text.
+char* GrowFor(TextOutput& output, std::size_t size);
+
 // Room for at least `size` bytes after the gathered text: the caller writes
 // its text there and adds its length to `used`.
-char* RoomFor(TextOutput& output, std::size_t size);
+inline char* RoomFor(TextOutput& output, std::size_t size) {
+  if (output.buffer.size() - output.used < size) [[unlikely]] {
+    return GrowFor(output, size);
+  }
+  return output.buffer.data() + output.used;
+}
 
 // Writes out all the gathered text. On failure the bytes that did go out are
 // removed from it, so that writing out again never repeats them.
@@ -38,7 +46,14 @@ platform::ErrorCode WriteOut(TextOutput& output);
 
 // Writes out the gathered text when a console wants it at once or a block
 // is full.
-platform::ErrorCode WriteOutWhenDue(TextOutput& output);
+inline platform::ErrorCode WriteOutWhenDue(TextOutput& output) {
+  // A console takes every line at once; a handle of unknown type fails at
+  // once, at the first line written to it.
+  if (output.type != platform::HandleType::kOther || output.used >= kOutputBlockSize) {
+    return WriteOut(output);
+  }
+  return platform::kSuccess;
+}
 
 // Adds `text` and a line break, then writes out when due.
 platform::ErrorCode WriteLine(TextOutput& output, std::string_view text);
