@@ -22,11 +22,10 @@ void Check(bool condition) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view content(reinterpret_cast<const char*>(data), size);
-  const std::string_view value = FindProfileValue(content, "Server", "List File");
+  const std::string value = FindProfileValue(content, "Server", "List File");
   if (!value.empty()) {
-    Check(value.data() >= content.data() &&
-          value.data() + value.size() <= content.data() + content.size());
-    Check(value.find_first_of("\r\n") == std::string_view::npos);
+    Check(content.find(value) != std::string_view::npos);
+    Check(value.find_first_of("\r\n") == std::string::npos);
   }
 
   std::string written(content);

@@ -1,10 +1,14 @@
 // The Linux side of the platform layer: stand-ins for the Windows services,
 // chosen so that the program behaves on Linux as it does on Windows.
+//
+// Every file is read with read() through a buffer, and none is mapped: a
+// mapped file that another program truncates or rewrites meanwhile ends the
+// process with SIGBUS, with no report and with buffered output lost, and a
+// mapping takes memory and address space as large as the file.
 #include <errno.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
@@ -212,20 +216,27 @@ std::string ReadProfileString(std::string_view section, std::string_view key,
   if (OpenWithoutWaiting(path, O_RDONLY, handle) != kSuccess) {
     return {};
   }
-  const int descriptor = static_cast<int>(handle);
-  std::string value;
+  // Line by line, as the Windows profile reader does, and only as far as the
+  // section that holds the key: memory stays small whatever the file's size,
+  // and a file that another program shrinks or rewrites meanwhile gives a
+  // value or none. A device or a FIFO, which may never end, gives none.
+  ProfileSearch search;
+  search.section = section;
+  search.key = key;
   struct stat status {};
-  if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0) {
-    const auto size = static_cast<std::size_t>(status.st_size);
-    void* mapped = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, descriptor, 0);
-    if (mapped != MAP_FAILED) {
-      value =
-          FindProfileValue(std::string_view(static_cast<const char*>(mapped), size), section, key);
-      munmap(mapped, size);
+  bool read = fstat(static_cast<int>(handle), &status) == 0 && S_ISREG(status.st_mode);
+  static char buffer[64 * 1024];
+  while (read && !search.done) {
+    std::size_t count = 0;
+    read = ReadBytes(handle, buffer, sizeof buffer, count) == kSuccess;
+    if (read && count == 0) {
+      EndProfile(search);
+      break;
     }
+    FeedProfile(search, std::string_view(buffer, count));
   }
-  close(descriptor);
-  return value;
+  close(static_cast<int>(handle));
+  return read ? search.value : std::string();
 }
 
 bool FileExists(const std::string& name) {

@@ -16,20 +16,6 @@ std::string_view TrimBlanks(std::string_view text) {
   return text;
 }
 
-// Takes the next line off the front of `rest`, without its line break.
-std::string_view TakeLine(std::string_view& rest) {
-  const std::size_t end = rest.find_first_of("\r\n");
-  if (end == std::string_view::npos) {
-    const std::string_view line = rest;
-    rest = {};
-    return line;
-  }
-  const std::string_view line = rest.substr(0, end);
-  const bool crlf = rest[end] == '\r' && end + 1 < rest.size() && rest[end + 1] == '\n';
-  rest.remove_prefix(end + (crlf ? 2 : 1));
-  return line;
-}
-
 std::string_view RemoveQuotes(std::string_view value) {
   if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
       value.back() == value.front()) {
@@ -38,36 +24,79 @@ std::string_view RemoveQuotes(std::string_view value) {
   return value;
 }
 
+// Judges one whole line, without its line break.
+void JudgeLine(ProfileSearch& search) {
+  std::string_view line = search.line;
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (search.firstLine && line.starts_with(kByteOrderMark)) {
+    line.remove_prefix(kByteOrderMark.size());
+  }
+  search.firstLine = false;
+  line = TrimBlanks(line);
+  const std::size_t close = line.find(']');
+  if (line.starts_with('[') && close != std::string_view::npos) {
+    // Only the first section of that name is searched.
+    search.done = search.inSection;
+    search.inSection =
+        EqualsIgnoringAsciiCase(TrimBlanks(line.substr(1, close - 1)), search.section);
+    return;
+  }
+  if (!search.inSection) {
+    return;
+  }
+  const std::size_t equals = line.find('=');
+  if (!EqualsIgnoringAsciiCase(TrimBlanks(line.substr(0, equals)), search.key)) {
+    return;
+  }
+  search.done = true;
+  if (equals != std::string_view::npos && !search.lineCut) {
+    search.value = RemoveQuotes(TrimBlanks(line.substr(equals + 1)));
+  }
+}
+
+void EndLine(ProfileSearch& search) {
+  JudgeLine(search);
+  search.line.clear();
+  search.lineCut = false;
+}
+
 }  // namespace
 
-std::string_view FindProfileValue(std::string_view content, std::string_view section,
-                                  std::string_view key) {
-  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  if (content.starts_with(kByteOrderMark)) {
-    content.remove_prefix(kByteOrderMark.size());
-  }
-  bool inSection = false;
-  while (!content.empty()) {
-    const std::string_view line = TrimBlanks(TakeLine(content));
-    const std::size_t close = line.find(']');
-    if (line.starts_with('[') && close != std::string_view::npos) {
-      if (inSection) {
-        return {};  // only the first section of that name is searched
+void FeedProfile(ProfileSearch& search, std::string_view bytes) {
+  while (!bytes.empty() && !search.done) {
+    if (search.afterCarriageReturn) {
+      search.afterCarriageReturn = false;
+      if (bytes.front() == '\n') {
+        bytes.remove_prefix(1);
+        continue;
       }
-      inSection = EqualsIgnoringAsciiCase(TrimBlanks(line.substr(1, close - 1)), section);
-      continue;
     }
-    if (!inSection) {
-      continue;
+    const std::size_t end = bytes.find_first_of("\r\n");
+    const std::string_view part = bytes.substr(0, end);
+    const std::size_t room = kLongestProfileLine - search.line.size();
+    search.line.append(part.substr(0, room));
+    search.lineCut = search.lineCut || part.size() > room;
+    if (end == std::string_view::npos) {
+      return;
     }
-    const std::size_t equals = line.find('=');
-    if (!EqualsIgnoringAsciiCase(TrimBlanks(line.substr(0, equals)), key)) {
-      continue;
-    }
-    if (equals == std::string_view::npos) {
-      return {};
-    }
-    return RemoveQuotes(TrimBlanks(line.substr(equals + 1)));
+    search.afterCarriageReturn = bytes[end] == '\r';
+    bytes.remove_prefix(end + 1);
+    EndLine(search);
   }
-  return {};
+}
+
+void EndProfile(ProfileSearch& search) {
+  if (!search.done && (!search.line.empty() || search.lineCut)) {
+    EndLine(search);
+  }
+}
+
+std::string FindProfileValue(std::string_view content, std::string_view section,
+                             std::string_view key) {
+  ProfileSearch search;
+  search.section = section;
+  search.key = key;
+  FeedProfile(search, content);
+  EndProfile(search);
+  return search.value;
 }
