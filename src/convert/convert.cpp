@@ -43,7 +43,41 @@ void CountRecord(RecordKind kind) {
   }
 }
 
+// A piece of a block too long to be gathered whole, to the output file.
+void PutPiece(void* output, std::string_view piece) {
+  CheckIo(WriteText(*static_cast<TextOutput*>(output), piece));
+}
+
 }  // namespace
+
+void ConvertList(LineReader& list, TextOutput& output) {
+  std::string_view line;
+  bool haveLine = false;
+  for (;;) {
+    CheckIo(NextLine(list, line, haveLine));
+    if (!haveLine) {
+      break;
+    }
+    // A plain line comes with the marks of its fields; any other takes the
+    // exact path, which finds them itself.
+    const RecordKind kind = list.scanned ? KindOfScannedLine(line, list.scan) : KindOfLine(line);
+    if (kind == RecordKind::kNone) {
+      continue;
+    }
+    CountRecord(kind);
+    const std::size_t most = MaxBlockSize(line);
+    if (most > output.blockSize) {
+      // Written piece by piece, the long fields straight from the line: no
+      // copy of a long line is ever gathered.
+      PutRecordBlockInPieces(kind, line, {PutPiece, &output});
+      continue;
+    }
+    char* const room = RoomFor(output, most);
+    output.used += list.scanned ? WriteScannedRecordBlock(room, kind, line, list.scan)
+                                : WriteRecordBlock(room, kind, line);
+    CheckIo(WriteOutWhenDue(output));
+  }
+}
 
 void ConvertListFile() {
   ServerCount = 0;
@@ -56,24 +90,7 @@ void ConvertListFile() {
   TextOutput output;
   CheckIo(platform::CreateForWriting("DUNQ_servers.lst", output.handle));
 
-  std::string_view line;
-  bool haveLine = false;
-  for (;;) {
-    CheckIo(NextLine(list, line, haveLine));
-    if (!haveLine) {
-      break;
-    }
-    // A plain line comes with the marks of its fields; any other takes the
-    // exact path, which finds them itself.
-    const RecordKind kind = list.scanned ? KindOfScannedLine(line, list.scan) : KindOfLine(line);
-    if (kind != RecordKind::kNone) {
-      CountRecord(kind);
-      char* const room = RoomFor(output, MaxBlockSize(line));
-      output.used += list.scanned ? WriteScannedRecordBlock(room, kind, line, list.scan)
-                                  : WriteRecordBlock(room, kind, line);
-      CheckIo(WriteOutWhenDue(output));
-    }
-  }
+  ConvertList(list, output);
 
   PrintMessage(MsgOutputCreated);
   PrintLine("");

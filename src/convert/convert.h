@@ -12,6 +12,13 @@ extern std::int64_t RedirectCount;
 extern std::int64_t FrameCount;
 extern std::int64_t FileTypeCount;
 
+struct LineReader;
+struct TextOutput;
+
+// Converts every line of `list` into `output` and counts the records. Memory
+// stays within the reader's longest line and the output's fixed buffer.
+void ConvertList(LineReader& list, TextOutput& output);
+
 // Converts the list file named by ListFileName into "DUNQ_servers.lst" in the
 // current directory and prints the summary. A failure ends it by throwing.
 void ConvertListFile();

@@ -7,8 +7,6 @@
 
 namespace {
 
-// Large reads keep the number of system calls small.
-constexpr std::size_t kInitialCapacity = 256 * 1024;
 constexpr char kEndOfText = 0x1A;
 
 // Makes room after the buffered bytes: moves them to the front, and grows
@@ -22,7 +20,7 @@ void MakeRoom(LineReader& reader) {
   if (reader.end < reader.capacity) {
     return;
   }
-  const std::size_t capacity = reader.capacity == 0 ? kInitialCapacity : reader.capacity * 2;
+  const std::size_t capacity = reader.capacity == 0 ? reader.initialCapacity : reader.capacity * 2;
   char* grown = static_cast<char*>(std::realloc(reader.buffer, capacity + kScanSlack));
   if (grown == nullptr) {
     ReleaseMemoryReserve();

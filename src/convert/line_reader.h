@@ -20,6 +20,10 @@ struct LineReader {
   // Where the bytes come from: the file, or a test's stand-in.
   ReadFunction read = platform::ReadBytes;
 
+  // How much the first read asks for; the buffer doubles from there when a
+  // line does not fit.
+  std::size_t initialCapacity = 256 * 1024;
+
   // The bytes read and not yet taken are buffer[begin, end).
   char* buffer = nullptr;
   std::size_t capacity = 0;

@@ -8,111 +8,115 @@ namespace {
 
 bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 0x20; }
 
-// The block is written through a cursor into a buffer that has room for it,
-// so no single write needs to check for room.
-void Put(char*& at, std::string_view text) {
-  if (!text.empty()) {
-    std::memcpy(at, text.data(), text.size());
-    at += text.size();
-  }
-}
-
-// The copy of a value: with kWide, sixteen bytes at a time, reading and
-// writing up to kScanSlack bytes past its end (see WriteScannedRecordBlock).
+// Where a block is written: through a cursor into a buffer that has room
+// for it, so that no write needs to test for room. With kWide, values are
+// copied sixteen bytes at a time, reading and writing up to kScanSlack
+// bytes past their end (see WriteScannedRecordBlock).
 template <bool kWide>
-void PutValue(char*& at, std::string_view value) {
-  if constexpr (kWide) {
-    constexpr std::size_t kStep = kScanSlack;
-    for (std::size_t i = 0; i < value.size(); i += kStep) {
-      std::memcpy(at + i, value.data() + i, kStep);
-    }
-    at += value.size();
-  } else {
-    Put(at, value);
-  }
-}
+struct CursorOut {
+  char* at;
 
-// One output line: label, value, " :" and CR LF. The label is a constant,
-// copied in a move or two.
-template <bool kWide, std::size_t kLabelSize>
-void PutLine(char*& at, const char (&label)[kLabelSize], std::string_view value) {
-  std::memcpy(at, label, kLabelSize - 1);
-  at += kLabelSize - 1;
-  PutValue<kWide>(at, value);
-  Put(at, " :\r\n");
+  void Text(std::string_view text) {
+    if (!text.empty()) {
+      std::memcpy(at, text.data(), text.size());
+      at += text.size();
+    }
+  }
+
+  // A constant, copied in a move or two.
+  template <std::size_t kSize>
+  void Label(const char (&label)[kSize]) {
+    std::memcpy(at, label, kSize - 1);
+    at += kSize - 1;
+  }
+
+  void Value(std::string_view value) {
+    if constexpr (kWide) {
+      for (std::size_t i = 0; i < value.size(); i += kScanSlack) {
+        std::memcpy(at + i, value.data() + i, kScanSlack);
+      }
+      at += value.size();
+    } else {
+      Text(value);
+    }
+  }
+};
+
+// Where a block goes piece by piece: to a PieceSink.
+struct PieceOut {
+  const PieceSink& sink;
+
+  void Text(std::string_view text) { sink.put(sink.context, text); }
+  void Label(std::string_view label) { Text(label); }
+  void Value(std::string_view value) { Text(value); }
+};
+
+// One output line: label, value, " :" and CR LF.
+template <typename Out, std::size_t kLabelSize>
+void PutLine(Out& out, const char (&label)[kLabelSize], std::string_view value) {
+  out.Label(label);
+  out.Value(value);
+  out.Text(" :\r\n");
 }
 
 // A record's fields as the list conversion takes them one by one, not
 // trimmed: a server has three, a redirect four, a frame five.
 using Fields = std::array<std::string_view, 5>;
 
-template <bool kWide>
-void PutServer(char*& at, const Fields& fields) {
+template <typename Out>
+void PutServer(Out& out, const Fields& fields) {
   const std::string_view rootPath = Trim(fields[1]);
   // The root directory is what follows the two characters that begin the
   // drive part; a path without a drive part is kept whole.
   const std::string_view drive = DrivePart(rootPath);
-  PutLine<kWide>(at, "Create Server :", fields[0]);
-  PutLine<kWide>(at, "Root Drive : ", drive.substr(0, 1));
-  PutLine<kWide>(at, "Root Directory : ", drive.empty() ? rootPath : rootPath.substr(2));
-  PutLine<kWide>(at, "Start Page : \\", Trim(fields[2]));
+  PutLine(out, "Create Server :", fields[0]);
+  PutLine(out, "Root Drive : ", drive.substr(0, 1));
+  PutLine(out, "Root Directory : ", drive.empty() ? rootPath : rootPath.substr(2));
+  PutLine(out, "Start Page : \\", Trim(fields[2]));
 }
 
 // The four lines that redirects and frames share.
-template <bool kWide, std::size_t kLabelSize>
-void PutTarget(char*& at, const char (&firstLabel)[kLabelSize], const Fields& fields) {
-  PutLine<kWide>(at, firstLabel, Trim(fields[0]));
-  PutLine<kWide>(at, "Target Host : ", Trim(fields[1]));
-  PutLine<kWide>(at, "Target Port : ", Trim(fields[2]));
-  PutLine<kWide>(at, "Target Page : /", Trim(fields[3]));
+template <typename Out, std::size_t kLabelSize>
+void PutTarget(Out& out, const char (&firstLabel)[kLabelSize], const Fields& fields) {
+  PutLine(out, firstLabel, Trim(fields[0]));
+  PutLine(out, "Target Host : ", Trim(fields[1]));
+  PutLine(out, "Target Port : ", Trim(fields[2]));
+  PutLine(out, "Target Page : /", Trim(fields[3]));
 }
 
 // The block of a server, redirect or frame, and its closing empty line.
-template <bool kWide>
-void PutFieldsBlock(char*& at, RecordKind kind, const Fields& fields) {
+template <typename Out>
+void PutFieldsBlock(Out& out, RecordKind kind, const Fields& fields) {
   switch (kind) {
     case RecordKind::kServer:
-      PutServer<kWide>(at, fields);
+      PutServer(out, fields);
       break;
     case RecordKind::kRedirect:
-      PutTarget<kWide>(at, "Create Redirect : ", fields);
+      PutTarget(out, "Create Redirect : ", fields);
       break;
     case RecordKind::kFrame:
-      PutTarget<kWide>(at, "Create Frame : ", fields);
-      PutLine<kWide>(at, "Frame Title : ", Trim(fields[4]));
+      PutTarget(out, "Create Frame : ", fields);
+      PutLine(out, "Frame Title : ", Trim(fields[4]));
       break;
     case RecordKind::kFileType:
     case RecordKind::kNone:
       return;
   }
-  Put(at, "\r\n");
+  out.Text("\r\n");
 }
 
 // A file type's line, all of the line after the tag's '>' with every '>'
 // made ':', and the empty line after it.
-void PutFileType(char*& at, std::string_view type) {
-  Put(at, "File Type : ");
-  for (const char c : type) {
-    *at++ = c == '>' ? ':' : c;
+template <typename Out>
+void PutFileType(Out& out, std::string_view type) {
+  out.Label("File Type : ");
+  for (std::size_t mark = type.find('>'); mark != std::string_view::npos; mark = type.find('>')) {
+    out.Value(type.substr(0, mark));
+    out.Text(":");
+    type.remove_prefix(mark + 1);
   }
-  Put(at, "\r\n\r\n");
-}
-
-// The same from a scan of the line: the type is copied whole, then the
-// marks that the scan found in it become ':'.
-void PutScannedFileType(char*& at, std::string_view line, const LineScan& scan) {
-  const std::size_t start = scan.marks[0] + 1;
-  Put(at, "File Type : ");
-  char* const type = at - start;  // type[i] is the copy of line[i]
-  PutValue<true>(at, line.substr(start));
-  const std::size_t kept = std::min(scan.markCount, kMarksKept);
-  for (std::size_t i = 1; i < kept; ++i) {
-    type[scan.marks[i]] = ':';
-  }
-  if (scan.markCount > kept) {
-    std::replace(type + scan.marks[kept - 1] + 1, at, '>', ':');
-  }
-  Put(at, "\r\n\r\n");
+  out.Value(type);
+  out.Text("\r\n\r\n");
 }
 
 // The fields as NextField takes them from the line.
@@ -122,6 +126,33 @@ Fields FieldsOfLine(std::string_view workingLine) {
     field = NextField(workingLine);
   }
   return fields;
+}
+
+// The whole block of a record, found with the exact path.
+template <typename Out>
+void PutRecordBlock(Out& out, RecordKind kind, std::string_view line) {
+  if (kind == RecordKind::kFileType) {
+    PutFileType(out, line.substr(line.find('>') + 1));
+  } else {
+    PutFieldsBlock(out, kind, FieldsOfLine(line));
+  }
+}
+
+// A file type's block from a scan of the line: the type is copied whole,
+// then the marks that the scan found in it become ':'.
+void PutScannedFileType(CursorOut<true>& out, std::string_view line, const LineScan& scan) {
+  const std::size_t start = scan.marks[0] + 1;
+  out.Label("File Type : ");
+  char* const type = out.at - start;  // type[i] is the copy of line[i]
+  out.Value(line.substr(start));
+  const std::size_t kept = std::min(scan.markCount, kMarksKept);
+  for (std::size_t i = 1; i < kept; ++i) {
+    type[scan.marks[i]] = ':';
+  }
+  if (scan.markCount > kept) {
+    std::replace(type + scan.marks[kept - 1] + 1, out.at, '>', ':');
+  }
+  out.Text("\r\n\r\n");
 }
 
 // The same from a scan of the line: field i lies between marks i and i + 1,
@@ -237,22 +268,23 @@ std::size_t MaxBlockSize(std::string_view line) {
 }
 
 std::size_t WriteRecordBlock(char* out, RecordKind kind, std::string_view line) {
-  char* at = out;
-  if (kind == RecordKind::kFileType) {
-    PutFileType(at, line.substr(line.find('>') + 1));
-  } else {
-    PutFieldsBlock<false>(at, kind, FieldsOfLine(line));
-  }
-  return static_cast<std::size_t>(at - out);
+  CursorOut<false> cursor{out};
+  PutRecordBlock(cursor, kind, line);
+  return static_cast<std::size_t>(cursor.at - out);
 }
 
 std::size_t WriteScannedRecordBlock(char* out, RecordKind kind, std::string_view line,
                                     const LineScan& scan) {
-  char* at = out;
+  CursorOut<true> cursor{out};
   if (kind == RecordKind::kFileType) {
-    PutScannedFileType(at, line, scan);
+    PutScannedFileType(cursor, line, scan);
   } else {
-    PutFieldsBlock<true>(at, kind, FieldsOfScannedLine(line, scan));
+    PutFieldsBlock(cursor, kind, FieldsOfScannedLine(line, scan));
   }
-  return static_cast<std::size_t>(at - out);
+  return static_cast<std::size_t>(cursor.at - out);
+}
+
+void PutRecordBlockInPieces(RecordKind kind, std::string_view line, const PieceSink& sink) {
+  PieceOut pieces{sink};
+  PutRecordBlock(pieces, kind, line);
 }

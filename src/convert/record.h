@@ -46,4 +46,16 @@ std::size_t WriteRecordBlock(char* out, RecordKind kind, std::string_view line);
 std::size_t WriteScannedRecordBlock(char* out, RecordKind kind, std::string_view line,
                                     const LineScan& scan);
 
+// Where a block goes piece by piece: each piece, in order, to
+// put(context, piece).
+struct PieceSink {
+  void (*put)(void* context, std::string_view piece);
+  void* context;
+};
+
+// Gives the block of the record in `line` to `sink` piece by piece, with
+// no copy of the line: for a line too long to be gathered whole. The same
+// bytes as WriteRecordBlock.
+void PutRecordBlockInPieces(RecordKind kind, std::string_view line, const PieceSink& sink);
+
 #endif  // YARB2DUNQ_CONVERT_RECORD_H_

@@ -85,11 +85,18 @@ TEST(DrivePart, IsALetterAndColonOrAServerAndShare) {
   }
 }
 
-// The block of a line, by the exact path; a line with no control byte is
-// also taken by the scanned path, which must give the same bytes.
+void AppendPiece(void* context, std::string_view piece) {
+  static_cast<std::string*>(context)->append(piece);
+}
+
+// The block of a line, by the exact path; the same bytes must come piece by
+// piece, and, for a line with no control byte, by the scanned path.
 std::string Block(std::string_view line) {
   std::string out(MaxBlockSize(line), '\0');
   out.resize(WriteRecordBlock(out.data(), KindOfLine(line), line));
+  std::string pieces;
+  PutRecordBlockInPieces(KindOfLine(line), line, {AppendPiece, &pieces});
+  EXPECT_EQ(pieces, out) << line;
   // A scanned line is followed by kScanSlack bytes that may be read.
   const std::string padded = std::string(line) + std::string(kScanSlack, '\n');
   const std::string_view paddedLine(padded.data(), line.size());

@@ -29,6 +29,19 @@ platform::ErrorCode WriteOut(TextOutput& output) {
   return result;
 }
 
+platform::ErrorCode WriteText(TextOutput& output, std::string_view text) {
+  if (text.size() < output.blockSize) {
+    text.copy(RoomFor(output, text.size()), text.size());
+    output.used += text.size();
+    return WriteOutWhenDue(output);
+  }
+  if (const platform::ErrorCode result = WriteOut(output); result != platform::kSuccess) {
+    return result;
+  }
+  std::size_t written = 0;
+  return platform::WriteBytes(output.handle, text, written);
+}
+
 platform::ErrorCode WriteLine(TextOutput& output, std::string_view text) {
   char* const at = RoomFor(output, text.size() + 2);
   text.copy(at, text.size());

@@ -10,12 +10,11 @@
 
 #include "platform/platform.h"
 
-// How much text is gathered before it is written out.
-inline constexpr std::size_t kOutputBlockSize = 256 * 1024;
-
 struct TextOutput {
   platform::FileHandle handle = -1;
   platform::HandleType type = platform::HandleType::kOther;
+  // How much text is gathered before it is written out.
+  std::size_t blockSize = 256 * 1024;
   // buffer[0, used) is text not yet written out; the rest is room for more.
   std::string buffer;
   std::size_t used = 0;
@@ -49,11 +48,15 @@ platform::ErrorCode WriteOut(TextOutput& output);
 inline platform::ErrorCode WriteOutWhenDue(TextOutput& output) {
   // A console takes every line at once; a handle of unknown type fails at
   // once, at the first line written to it.
-  if (output.type != platform::HandleType::kOther || output.used >= kOutputBlockSize) {
+  if (output.type != platform::HandleType::kOther || output.used >= output.blockSize) {
     return WriteOut(output);
   }
   return platform::kSuccess;
 }
+
+// Adds `text`, then writes out when due. Text as long as a block goes
+// straight to the file, after what was gathered before it.
+platform::ErrorCode WriteText(TextOutput& output, std::string_view text);
 
 // Adds `text` and a line break, then writes out when due.
 platform::ErrorCode WriteLine(TextOutput& output, std::string_view text);

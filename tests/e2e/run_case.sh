@@ -96,12 +96,14 @@ case_file() { cp "$CASE_DIR/${2:-$1}" "$CWD/$1"; }
 
 # run [--stdout=PATH|--stdout=closed|--stdout=fd:N] [--append-stdout]
 #     [--file-size-limit=KIB] [--address-space-limit=KIB] [--unprivileged]
-#     [VARIABLE=VALUE...]
+#     [--peak-memory] [VARIABLE=VALUE...]
 # Runs the program once in the working directory, with WINDIR pointing to
 # the case's Windows directory and no locale unless the case gives one.
+# --peak-memory measures its peak resident memory (Linux only; see
+# expect_peak_memory_at_most).
 run() {
   local stdout=$WORK/stdout append=0 limit= address_space=
-  local variables=() user=()
+  local variables=() user=() measure=()
   for argument in "$@"; do
     case $argument in
       --stdout=*) stdout=${argument#--stdout=} ;;
@@ -114,6 +116,11 @@ run() {
         if [[ $(id -u) == 0 ]]; then
           user=(setpriv --reuid=65534 --regid=65534 --clear-groups --)
           chmod a+rX "$WORK" "$WORK"/* "$CWD"/* "$WINDOWS_DIR"
+        fi
+        ;;
+      --peak-memory)
+        if [[ $TARGET == linux ]]; then
+          measure=("${YARB2DUNQ_PEAK_MEMORY:?the peak_memory helper}" "$WORK/peak_kib")
         fi
         ;;
       *) variables+=("$argument") ;;
@@ -149,7 +156,8 @@ run() {
     fi
     exec 2>"$WORK/stderr"
     exec env -u LC_ALL -u LC_MESSAGES -u LC_CTYPE -u LANG -u LANGUAGE \
-      "WINDIR=$WINDOWS_DIR" "${variables[@]}" "${user[@]}" "${EMULATOR[@]}" "$PROGRAM"
+      "WINDIR=$WINDOWS_DIR" "${variables[@]}" "${user[@]}" "${measure[@]}" "${EMULATOR[@]}" \
+      "$PROGRAM"
   )
   EXIT_CODE=$?
   set -e
@@ -215,6 +223,16 @@ expect_stderr_empty() {
     fail "standard error is not empty:"
     cat "$WORK/stderr" >&2
   }
+}
+
+# expect_peak_memory_at_most KIB: the run measured with --peak-memory took
+# no more resident memory than that (not checked under Wine).
+expect_peak_memory_at_most() {
+  [[ $TARGET == linux ]] || return 0
+  local peak
+  peak=$(cat "$WORK/peak_kib")
+  echo "peak resident memory: $peak KiB"
+  ((peak <= $1)) || fail "peak resident memory $peak KiB, more than $1 KiB"
 }
 
 # expect_files NAME...: the working directory holds exactly these entries.
