@@ -1,29 +1,26 @@
 #!/usr/bin/env bash
-# run.sh BUILD_DIR: measures yarb2dunq against the copy floor and awk, each
-# several times in the same run, and prints a table of the medians.
+# run.sh BUILD_DIR: measures yarb2dunq against the copy floor and awk in the
+# same run and prints the table that README shows.
+#
+# The conversion and the copy floor run in paired rounds: in each round the
+# program, then the floor, each with its output file removed first (and once
+# more with it left in place, to be overwritten); the ratio is taken within
+# each round, and the table gives the medians.
 #
 #   BENCH_MEGABYTES  size of the list (default 100)
-#   BENCH_RUNS       runs of each measurement (default 5)
+#   BENCH_ROUNDS     paired rounds (default 15)
 #   BENCH_SKIP_1GB   set to skip the 1 GB memory run
 set -euo pipefail
 
 bin=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 megabytes=${BENCH_MEGABYTES:-100}
-runs=${BENCH_RUNS:-5}
+rounds=${BENCH_ROUNDS:-15}
 work=$bin/bench-work
 rm -rf "$work"
 mkdir -p "$work/windows" "$work/yarb" "$work/copy" "$work/awk" "$work/small" "$work/big"
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
-
-# measure_runs N COMMAND...: the median seconds and the largest peak KiB.
-measure_runs() {
-  local count=$1 i
-  shift
-  for ((i = 0; i < count; i++)); do "$bin/measure" "$@"; done >"$work/samples"
-  echo "$(cut -d' ' -f1 "$work/samples" | median) $(cut -d' ' -f2 "$work/samples" | sort -n | tail -1)"
-}
 
 # list_to_convert LIST: the settings file that names LIST.
 list_to_convert() { printf '[Server]\r\nList File=%s\r\n' "$1" >"$work/windows/YARB.INI"; }
@@ -33,54 +30,107 @@ echo "generating a list of $megabytes MB..."
 input_bytes=$(stat -c %s "$work/list.lst")
 list_to_convert "$work/list.lst"
 cat "$work/list.lst" >/dev/null # the same warm page cache for every contender
-
-echo "yarb2dunq, $runs runs..."
-read -r yarb_seconds yarb_kib < <(cd "$work/yarb" && WINDIR=$work/windows measure_runs "$runs" "$bin/yarb2dunq")
+(cd "$work/yarb" && WINDIR=$work/windows "$bin/yarb2dunq" >/dev/null)
 output_bytes=$(stat -c %s "$work/yarb/DUNQ_servers.lst")
-
-echo "copy floor (dd, 1 MiB blocks), $runs runs..."
 output_mib=$(((output_bytes + 1048575) / 1048576))
-read -r copy_seconds _ < <(measure_runs "$runs" sh -c \
-  "dd if='$work/list.lst' of=/dev/null bs=1M status=none &&
-   dd if=/dev/zero of='$work/copy/out' bs=1M count=$output_mib status=none")
 
-echo "awk ($(readlink -f "$(command -v awk)")), $runs runs..."
-read -r awk_seconds _ < <(LC_ALL=C measure_runs "$runs" sh -c \
-  "awk -f '$here/convert.awk' '$work/list.lst' >'$work/awk/DUNQ_servers.lst'")
+# measure COMMAND...: one run, its output discarded; prints
+# "SECONDS KIB CPU_SECONDS".
+measure() {
+  "$bin/measure" "$work/measured" "$@" >/dev/null 2>&1
+  cat "$work/measured"
+}
+
+# One run of each contender.
+convert() { (cd "$work/yarb" && WINDIR=$work/windows measure "$bin/yarb2dunq"); }
+copy_floor() {
+  measure sh -c "dd if='$work/list.lst' of=/dev/null bs=1M status=none &&
+    dd if=/dev/zero of='$work/copy/out' bs=1M count=$output_mib status=none"
+}
+
+echo "yarb2dunq and the copy floor (dd, 1 MiB blocks), $rounds paired rounds..."
+: >"$work/rounds"
+for ((round = 0; round < rounds; round++)); do
+  rm -f "$work/yarb/DUNQ_servers.lst"
+  read -r yarb_s yarb_kib yarb_cpu < <(convert)
+  rm -f "$work/copy/out"
+  read -r copy_s _ copy_cpu < <(copy_floor)
+  # The same with the output files left in place, to be overwritten.
+  read -r over_yarb_s _ _ < <(convert)
+  read -r over_copy_s _ _ < <(copy_floor)
+  echo "$yarb_s $yarb_kib $yarb_cpu $copy_s $copy_cpu $over_yarb_s $over_copy_s" >>"$work/rounds"
+done
+column_median() { awk -v c="$1" '{ print $c }' "$work/rounds" | median; }
+ratio_median() { awk -v a="$1" -v b="$2" '{ print $a / $b }' "$work/rounds" | median; }
+yarb_seconds=$(column_median 1)
+yarb_kib=$(awk '{ print $2 }' "$work/rounds" | sort -n | tail -1)
+yarb_cpu=$(column_median 3)
+copy_seconds=$(column_median 4)
+copy_cpu=$(column_median 5)
+ratio=$(ratio_median 1 4)
+overwrite_ratio=$(ratio_median 6 7)
+overwrite_seconds=$(column_median 6)
+
+echo "awk ($(readlink -f "$(command -v awk)")), 5 runs..."
+for ((i = 0; i < 5; i++)); do
+  LC_ALL=C measure sh -c "awk -f '$here/convert.awk' '$work/list.lst' >'$work/awk/DUNQ_servers.lst'"
+done | awk '{ print $1 }' >"$work/awk_samples"
+awk_seconds=$(median <"$work/awk_samples")
 if ! cmp -s "$work/awk/DUNQ_servers.lst" "$work/yarb/DUNQ_servers.lst"; then
   echo "FAIL: the awk script's output differs from yarb2dunq's" >&2
   exit 1
 fi
 
+instructions="not measured (valgrind is not installed)"
+if command -v valgrind >/dev/null; then
+  echo "instructions per input byte on a 10 MB prefix (callgrind)..."
+  head -c 10000000 "$work/list.lst" >"$work/prefix.lst"
+  list_to_convert "$work/prefix.lst"
+  refs=$(cd "$work/yarb" && WINDIR=$work/windows valgrind --tool=callgrind \
+    --callgrind-out-file=/dev/null "$bin/yarb2dunq" 2>&1 >/dev/null |
+    sed -n 's/.*Collected : \([0-9]*\).*/\1/p')
+  instructions=$(awk -v refs="$refs" -v bytes="$(stat -c %s "$work/prefix.lst")" \
+    'BEGIN { printf "%.2f", refs / bytes }')
+fi
+
 echo "start of a run on ten lines against printf's, 200 runs each..."
 head -n 10 "$work/list.lst" >"$work/small.lst"
 list_to_convert "$work/small.lst"
-read -r small_seconds _ < <(cd "$work/small" && WINDIR=$work/windows measure_runs 200 "$bin/yarb2dunq")
-read -r hello_seconds _ < <(measure_runs 200 "$bin/hello")
+small_seconds=$(for ((i = 0; i < 200; i++)); do
+  (cd "$work/small" && WINDIR=$work/windows measure "$bin/yarb2dunq")
+done | awk '{ print $1 }' | median)
+hello_seconds=$(for ((i = 0; i < 200; i++)); do measure "$bin/hello"; done |
+  awk '{ print $1 }' | median)
 
 big_kib="skipped"
 if [[ -z ${BENCH_SKIP_1GB-} ]]; then
   echo "peak memory on a list of 1 GB..."
   "$bin/generate_list" "$work/big.lst" 1000
   list_to_convert "$work/big.lst"
-  read -r _ big_kib < <(cd "$work/big" && WINDIR=$work/windows "$bin/measure" "$bin/yarb2dunq")
+  read -r _ big_kib _ < <(cd "$work/big" && WINDIR=$work/windows measure "$bin/yarb2dunq")
   big_kib="$big_kib KiB"
   rm -f "$work/big.lst" "$work/big/DUNQ_servers.lst"
 fi
 
 awk -v mb="$((input_bytes / 1000000))" -v out="$((output_bytes / 1000000))" \
-  -v yarb="$yarb_seconds" -v copy="$copy_seconds" -v awk_s="$awk_seconds" \
+  -v yarb="$yarb_seconds" -v yarb_cpu="$yarb_cpu" -v copy="$copy_seconds" -v copy_cpu="$copy_cpu" \
+  -v awk_s="$awk_seconds" -v ratio="$ratio" -v over="$overwrite_ratio" \
+  -v over_s="$overwrite_seconds" -v rounds="$rounds" -v ins="$instructions" \
   -v small="$small_seconds" -v hello="$hello_seconds" -v kib="$yarb_kib" -v big="$big_kib" '
-function row(name, seconds) { printf "| %-34s | %8.3f s | %8.1f MB/s |\n", name, seconds, mb / seconds }
+function row(name, seconds, cpu) {
+  printf "| %-32s | %8.3f s | %8.3f s | %8.1f MB/s |\n", name, seconds, cpu, mb / seconds
+}
 BEGIN {
-  printf "\nA list of %d MB (output %d MB); medians of the runs.\n\n", mb, out
-  printf "| %-34s | %10s | %13s |\n", "", "time", "input"
-  printf "|%s|%s|%s|\n", "------------------------------------", "------------", "---------------"
-  row("yarb2dunq", yarb)
-  row("copy floor (dd, 1 MiB blocks)", copy)
-  row("awk script (LC_ALL=C)", awk_s)
-  printf "\n- yarb2dunq / copy floor: %.2f\n", yarb / copy
+  printf "\nA list of %d MB (output %d MB); medians of %d paired rounds.\n\n", mb, out, rounds
+  printf "| %-32s | %10s | %10s | %13s |\n", "", "time", "user+sys", "input"
+  printf "|%s|%s|%s|%s|\n", "----------------------------------", "------------", "------------", "---------------"
+  row("yarb2dunq", yarb, yarb_cpu)
+  row("copy floor (dd, 1 MiB blocks)", copy, copy_cpu)
+  printf "| %-32s | %8.3f s | %10s | %8.1f MB/s |\n", "awk script (LC_ALL=C)", awk_s, "", mb / awk_s
+  printf "\n- yarb2dunq / copy floor: %.2f (median of the ratios of the rounds)\n", ratio
+  printf "- the same when both overwrite their existing output: %.2f (yarb2dunq %.3f s)\n", over, over_s
   printf "- awk / yarb2dunq: %.1f\n", awk_s / yarb
+  printf "- instructions per input byte (callgrind, 10 MB): %s\n", ins
   printf "- peak resident memory of yarb2dunq: %d KiB at %d MB, %s at 1 GB\n", kib, mb, big
   printf "- a run on ten lines: %.3f ms; printf alone: %.3f ms; difference %.3f ms\n",
     small * 1000, hello * 1000, (small - hello) * 1000

@@ -120,7 +120,7 @@ run() {
         ;;
       --peak-memory)
         if [[ $TARGET == linux ]]; then
-          measure=("${YARB2DUNQ_PEAK_MEMORY:?the peak_memory helper}" "$WORK/peak_kib")
+          measure=("${YARB2DUNQ_MEASURE:?the measure helper}" "$WORK/measured")
         fi
         ;;
       *) variables+=("$argument") ;;
@@ -230,7 +230,7 @@ expect_stderr_empty() {
 expect_peak_memory_at_most() {
   [[ $TARGET == linux ]] || return 0
   local peak
-  peak=$(cat "$WORK/peak_kib")
+  peak=$(cut -d' ' -f2 "$WORK/measured")
   echo "peak resident memory: $peak KiB"
   ((peak <= $1)) || fail "peak resident memory $peak KiB, more than $1 KiB"
 }

@@ -1,0 +1,187 @@
+// Fuzzes the whole conversion, ConvertList, through real buffers: the line
+// reader reading the list in pieces, and the output gathered and written to
+// a real file. The first four bytes of an input choose the reader's first
+// read and the output's block size (small ones, or the program's own), the
+// size of the pieces that a read gives, and how many times the rest of the
+// input is repeated to make the list, up to 1 MiB: so that a small
+// input also crosses the program's own buffers. The output must be, byte for
+// byte, that of a straightforward conversion written here from the rules,
+// line by line.
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "convert/convert.h"
+#include "convert/line_reader.h"
+#include "read_in_pieces.h"
+#include "run/text_output.h"
+
+namespace {
+
+void Check(bool condition) {
+  if (!condition) {
+    std::abort();
+  }
+}
+
+// The straightforward conversion.
+
+std::string_view Trimmed(std::string_view text) {
+  const auto blank = [](char c) { return static_cast<unsigned char>(c) <= 0x20; };
+  while (!text.empty() && blank(text.front())) {
+    text.remove_prefix(1);
+  }
+  while (!text.empty() && blank(text.back())) {
+    text.remove_suffix(1);
+  }
+  return text;
+}
+
+// The lines of a list: split at LF; a 0x1A first on a line ends the list,
+// one inside a line ends its text; every CR is dropped.
+std::vector<std::string> Lines(std::string_view list) {
+  std::vector<std::string> lines;
+  while (!list.empty()) {
+    const std::size_t lineFeed = list.find('\n');
+    std::string_view physical = list.substr(0, lineFeed);
+    list.remove_prefix(lineFeed == std::string_view::npos ? list.size() : lineFeed + 1);
+    if (physical.starts_with('\x1A')) {
+      break;
+    }
+    physical = physical.substr(0, physical.find('\x1A'));
+    std::string line;
+    for (const char c : physical) {
+      if (c != '\r') {
+        line += c;
+      }
+    }
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+// The drive part of a root path: "X:", or "\\server\share", or nothing.
+std::string_view Drive(std::string_view path) {
+  if (path.size() >= 2 && path[1] == ':') {
+    return path.substr(0, 2);
+  }
+  if (!path.starts_with("\\\\")) {
+    return {};
+  }
+  std::size_t backslashes = 0;
+  for (std::size_t i = 2; i < path.size(); ++i) {
+    if (path[i] == '\\' && ++backslashes == 2) {
+      return path.substr(0, i);
+    }
+  }
+  return path.size() > 2 && path.back() == '\\' ? path.substr(0, path.size() - 1) : path;
+}
+
+std::string Reference(std::string_view list, std::int64_t& records) {
+  std::string out;
+  const auto line = [&out](std::string_view label, std::string_view value) {
+    out.append(label).append(value).append(" :\r\n");
+  };
+  records = 0;
+  for (const std::string& text : Lines(list)) {
+    // The parts between the '>' marks: part 0 is the tag; field i is part
+    // i + 1 when a '>' closes it.
+    std::vector<std::string_view> parts;
+    std::string_view rest = text;
+    for (std::size_t mark = rest.find('>'); mark != std::string_view::npos; mark = rest.find('>')) {
+      parts.push_back(rest.substr(0, mark));
+      rest.remove_prefix(mark + 1);
+    }
+    if (parts.empty()) {
+      continue;
+    }
+    std::string tag(Trimmed(parts[0]));
+    for (char& c : tag) {
+      c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
+    }
+    const auto field = [&parts](std::size_t i) {
+      return i + 1 < parts.size() ? parts[i + 1] : std::string_view();
+    };
+    if (tag == "CS") {
+      const std::string_view path = Trimmed(field(1));
+      const std::string_view drive = Drive(path);
+      line("Create Server :", field(0));
+      line("Root Drive : ", drive.substr(0, 1));
+      line("Root Directory : ", drive.empty() ? path : path.substr(2));
+      line("Start Page : \\", Trimmed(field(2)));
+    } else if (tag == "CR" || tag == "CF") {
+      line(tag == "CR" ? "Create Redirect : " : "Create Frame : ", Trimmed(field(0)));
+      line("Target Host : ", Trimmed(field(1)));
+      line("Target Port : ", Trimmed(field(2)));
+      line("Target Page : /", Trimmed(field(3)));
+      if (tag == "CF") {
+        line("Frame Title : ", Trimmed(field(4)));
+      }
+    } else if (tag == "FT") {
+      std::string type = text.substr(text.find('>') + 1);
+      for (char& c : type) {
+        c = c == '>' ? ':' : c;
+      }
+      out.append("File Type : ").append(type).append("\r\n");
+    } else {
+      continue;
+    }
+    out.append("\r\n");
+    ++records;
+  }
+  return out;
+}
+
+// A buffer size: one of a few small ones, or the program's own.
+std::size_t ChosenSize(std::uint8_t choice, std::size_t programs) {
+  constexpr std::size_t kSizes[] = {1, 2, 3, 7, 16, 64, 100, 4096};
+  return choice < 8 ? kSizes[choice] : programs;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size < 4) {
+    return 0;
+  }
+  const std::string_view body(reinterpret_cast<const char*>(data + 4), size - 4);
+  // Tiny buffers take a system call or two a byte: they get short lists.
+  const bool tiny = data[0] % 16 < 6 || data[1] % 16 < 6 || data[2] % 16 < 6;
+  const std::size_t largestList = tiny ? std::size_t{64} << 10 : std::size_t{1} << 20;
+  std::string list(body);
+  // One input in eight is repeated, to up to 1 MiB.
+  const int doublings = data[3] >= 0xE0 ? data[3] - 0xE0 : 0;
+  for (std::size_t repeats = std::size_t{1} << std::min(doublings, 24);
+       repeats > 1 && list.size() + body.size() <= largestList; --repeats) {
+    list += body;
+  }
+
+  LineReader reader;
+  reader.initialCapacity = ChosenSize(data[0] % 16, reader.initialCapacity);
+  ReadFromString(reader, list, ChosenSize(data[2] % 16, list.size() + 1));
+  TextOutput output;
+  output.blockSize = ChosenSize(data[1] % 16, output.blockSize);
+  const int file = memfd_create("DUNQ_servers.lst", MFD_CLOEXEC);
+  Check(file >= 0);
+  output.handle = file;
+  ServerCount = RedirectCount = FrameCount = FileTypeCount = 0;
+  ConvertList(reader, output);
+  Check(WriteOut(output) == platform::kSuccess);
+  output.handle = -1;
+
+  std::string written(static_cast<std::size_t>(lseek(file, 0, SEEK_END)), '\0');
+  Check(pread(file, written.data(), written.size(), 0) == static_cast<ssize_t>(written.size()));
+  close(file);
+
+  std::int64_t records = 0;
+  Check(written == Reference(list, records));
+  Check(ServerCount + RedirectCount + FrameCount + FileTypeCount == records);
+  return 0;
+}
