@@ -282,7 +282,10 @@ ErrorCode CreateForWriting(const std::string& name, FileHandle& handle) {
     close(descriptor);
     return kErrorSharingViolation;
   }
-  if (S_ISREG(status.st_mode) && ftruncate(descriptor, 0) != 0) {
+  // Only a file with bytes in it is emptied: ext4 takes the truncation of a
+  // file to nothing as a rewrite in place, and flushes it at close, a cost
+  // that a new file need not pay.
+  if (S_ISREG(status.st_mode) && status.st_size > 0 && ftruncate(descriptor, 0) != 0) {
     return CloseAfterFailure(descriptor);
   }
   handle = opened;
