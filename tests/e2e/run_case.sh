@@ -226,9 +226,10 @@ expect_stderr_empty() {
 }
 
 # expect_peak_memory_at_most KIB: the run measured with --peak-memory took
-# no more resident memory than that (not checked under Wine).
+# no more resident memory than that (not checked under Wine, nor in a
+# sanitized build, whose run-time keeps memory of its own).
 expect_peak_memory_at_most() {
-  [[ $TARGET == linux ]] || return 0
+  [[ $TARGET == linux && -z ${YARB2DUNQ_SANITIZED-} ]] || return 0
   local peak
   peak=$(cut -d' ' -f2 "$WORK/measured")
   echo "peak resident memory: $peak KiB"
