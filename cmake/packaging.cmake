@@ -63,19 +63,10 @@ include(CPack)
 # packages, from the Windows programs built beside it as shipped.
 option(YARB2DUNQ_PACKAGES "Make the Windows packages too, and test every package" OFF)
 if(YARB2DUNQ_PACKAGES AND NOT WIN32)
-  include(ExternalProject)
+  include(${CMAKE_CURRENT_LIST_DIR}/windows_build.cmake)
   foreach(arch x86 x64)
-    if(arch STREQUAL x86)
-      set(toolchain ${PROJECT_SOURCE_DIR}/cmake/mingw-w64-i686.cmake)
-    else()
-      set(toolchain ${PROJECT_SOURCE_DIR}/cmake/mingw-w64-x86_64.cmake)
-    endif()
-    ExternalProject_Add(windows-${arch}
-      SOURCE_DIR ${PROJECT_SOURCE_DIR}
-      BINARY_DIR ${CMAKE_BINARY_DIR}/windows-${arch}
-      CMAKE_ARGS --toolchain ${toolchain} -DCMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE}
-                 -DYARB2DUNQ_BUILD_TESTS=OFF
-      INSTALL_COMMAND cpack -G ZIP -B ${CPACK_PACKAGE_DIRECTORY}
-      BUILD_ALWAYS ON)
+    add_windows_build(windows-${arch} ${arch}
+      CMAKE_ARGS -DYARB2DUNQ_BUILD_TESTS=OFF
+      INSTALL_COMMAND cpack -G ZIP -B ${CPACK_PACKAGE_DIRECTORY})
   endforeach()
 endif()

@@ -8,7 +8,7 @@
 # unit tests and every end-to-end case: both programs in one 64-bit Wine
 # prefix, and the 32-bit program once more in a 32-bit prefix that presents
 # itself as Windows XP.
-include(ExternalProject)
+include(${PROJECT_SOURCE_DIR}/cmake/windows_build.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/e2e/cases.cmake)
 
 # The architectures: toolchain, objdump format, subsystem version, oldest
@@ -48,26 +48,14 @@ endif()
 set(wine ${CMAKE_CURRENT_LIST_DIR}/wine)
 set(prefix_64 ${CMAKE_BINARY_DIR}/wineprefix)
 set(prefix_xp ${CMAKE_BINARY_DIR}/wineprefix-xp)
-set(toolchain_x86 ${PROJECT_SOURCE_DIR}/cmake/mingw-w64-i686.cmake)
-set(toolchain_x64 ${PROJECT_SOURCE_DIR}/cmake/mingw-w64-x86_64.cmake)
 
 foreach(arch x86 x64)
   set(shipped ${CMAKE_BINARY_DIR}/${arch})
   set(unit ${CMAKE_BINARY_DIR}/${arch}-unit)
-  ExternalProject_Add(${arch}
-    SOURCE_DIR ${PROJECT_SOURCE_DIR}
-    BINARY_DIR ${shipped}
-    CMAKE_ARGS --toolchain ${toolchain_${arch}} -DCMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE}
-    INSTALL_COMMAND ""
-    BUILD_ALWAYS ON)
-  ExternalProject_Add(${arch}-unit
-    SOURCE_DIR ${PROJECT_SOURCE_DIR}
-    BINARY_DIR ${unit}
-    CMAKE_ARGS --toolchain ${toolchain_${arch}} -DCMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE}
-               -DYARB2DUNQ_THREAD_MODEL=posix
-    BUILD_COMMAND ${CMAKE_COMMAND} --build ${unit} --target yarb2dunq_unit_tests
-    INSTALL_COMMAND ""
-    BUILD_ALWAYS ON)
+  add_windows_build(${arch} ${arch})
+  add_windows_build(${arch}-unit ${arch}
+    CMAKE_ARGS -DYARB2DUNQ_THREAD_MODEL=posix
+    BUILD_COMMAND ${CMAKE_COMMAND} --build ${unit} --target yarb2dunq_unit_tests)
 
   set(program ${shipped}/yarb2dunq.exe)
   set(run_${arch} sh ${wine}/run.sh ${${arch}_loader})

@@ -187,12 +187,9 @@ RecordKind KindOfTag(char first, char second) {
 
 // The tag of a line: the text before its first '>', blank-trimmed; empty
 // when the line holds no '>'.
+// (Plain lines take KindOfScannedLine, whose scan makes most tags need no
+// search.)
 std::string_view TagOf(std::string_view line) {
-  // Most lines begin with two letters and their '>': no search is needed.
-  if (line.size() >= 3 && line[2] == '>' && !IsBlank(line[0]) && !IsBlank(line[1]) &&
-      line[0] != '>' && line[1] != '>') {
-    return line.substr(0, 2);
-  }
   const std::size_t end = line.find('>');
   return end == std::string_view::npos ? std::string_view() : Trim(line.substr(0, end));
 }

@@ -224,19 +224,21 @@ std::string ReadProfileString(std::string_view section, std::string_view key,
   search.section = section;
   search.key = key;
   struct stat status {};
-  bool read = fstat(static_cast<int>(handle), &status) == 0 && S_ISREG(status.st_mode);
+  bool readable = fstat(static_cast<int>(handle), &status) == 0 && S_ISREG(status.st_mode);
   static char buffer[64 * 1024];
-  while (read && !search.done) {
+  while (readable && !search.done) {
     std::size_t count = 0;
-    read = ReadBytes(handle, buffer, sizeof buffer, count) == kSuccess;
-    if (read && count == 0) {
-      EndProfile(search);
+    readable = ReadBytes(handle, buffer, sizeof buffer, count) == kSuccess;
+    if (!readable || count == 0) {
       break;
     }
     FeedProfile(search, std::string_view(buffer, count));
   }
+  if (readable) {
+    EndProfile(search);  // the end of the file, unless the value came first
+  }
   close(static_cast<int>(handle));
-  return read ? search.value : std::string();
+  return readable ? search.value : std::string();
 }
 
 bool FileExists(const std::string& name) {

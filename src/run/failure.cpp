@@ -44,29 +44,32 @@ std::string IoErrorMessage(platform::ErrorCode code) {
 
 std::string_view FormatErrorReport(const Failure& failure, std::string_view moduleName,
                                    std::span<char> buffer) {
-  std::size_t length = 0;
-  const auto append = [&](std::string_view text) {
-    const std::size_t count = std::min(text.size(), buffer.size() - length);
-    text.copy(buffer.data() + length, count);
-    length += count;
-  };
   std::array<char, 9> place{};
   std::snprintf(place.data(), place.size(), "%08X", static_cast<unsigned>(failure.place));
   const std::string_view message = failure.message;
   const bool fullStop = !message.empty() && !message.ends_with('.');
-  // Everything but the module name, so that a long name is cut instead.
-  const std::size_t fixedLength = std::string_view("Exception  in module  at .\r\n\r\n").size() +
-                                  KindName(failure.kind).size() + 8 + message.size() + fullStop;
-  append("Exception ");
-  append(KindName(failure.kind));
-  append(" in module ");
-  append(moduleName.substr(0, buffer.size() - std::min(buffer.size(), fixedLength)));
-  append(" at ");
-  append(place.data());
-  append(".\r\n");
-  append(message);
-  append(fullStop ? "." : "");
-  append("\r\n");
+  constexpr std::size_t kModule = 3;
+  std::string_view pieces[] = {"Exception ",
+                               KindName(failure.kind),
+                               " in module ",
+                               moduleName,
+                               " at ",
+                               place.data(),
+                               ".\r\n",
+                               message,
+                               fullStop ? "." : "",
+                               "\r\n"};
+  // A module name too long for the buffer is cut, so that the rest stays.
+  std::size_t others = 0;
+  for (const std::string_view piece : pieces) {
+    others += piece.size();
+  }
+  others -= moduleName.size();
+  pieces[kModule] = moduleName.substr(0, buffer.size() - std::min(buffer.size(), others));
+  std::size_t length = 0;
+  for (const std::string_view piece : pieces) {
+    length += piece.copy(buffer.data() + length, buffer.size() - length);
+  }
   return {buffer.data(), length};
 }
 
