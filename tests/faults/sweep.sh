@@ -33,11 +33,8 @@ for option in "$@"; do
       ;;
   esac
 done
-command -v strace >/dev/null || {
-  echo "skipped: strace is not installed (apt-get install strace)"
-  [[ ${CI-} == true ]] && exit 1
-  exit 77
-}
+command -v strace >/dev/null ||
+  exec sh "$(dirname "$0")/../../cmake/skipped.sh" "strace is not installed (apt-get install strace)"
 
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
