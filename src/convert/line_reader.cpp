@@ -1,5 +1,6 @@
 #include "convert/line_reader.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -9,35 +10,63 @@ namespace {
 
 constexpr char kEndOfText = 0x1A;
 
+[[noreturn]] void RunOutOfMemory() {
+  ReleaseMemoryReserve();
+  throw OutOfMemoryFailure();
+}
+
 // Makes room after the buffered bytes: moves them to the front, and grows
-// the buffer when they fill it.
-void MakeRoom(LineReader& reader) {
+// the buffer when they fill it. Gives the position of the first byte whose
+// bits are no longer known.
+std::size_t MakeRoom(LineReader& reader) {
+  std::size_t unscanned = reader.scannedEnd;
   if (reader.begin > 0) {
     std::memmove(reader.buffer, reader.buffer + reader.begin, reader.end - reader.begin);
     reader.end -= reader.begin;
     reader.begin = 0;
+    unscanned = 0;
   }
   if (reader.end < reader.capacity) {
-    return;
+    return unscanned;
+  }
+  if (reader.bits.controls == nullptr) {
+    const std::size_t words = ScanWordsFor(reader.initialCapacity);
+    auto* both = static_cast<std::uint64_t*>(std::malloc(2 * words * sizeof(std::uint64_t)));
+    if (both == nullptr) {
+      RunOutOfMemory();
+    }
+    reader.bits = {both, both + words};
   }
   const std::size_t capacity = reader.capacity == 0 ? reader.initialCapacity : reader.capacity * 2;
   char* grown = static_cast<char*>(std::realloc(reader.buffer, capacity + kScanSlack));
   if (grown == nullptr) {
-    ReleaseMemoryReserve();
-    throw OutOfMemoryFailure();
+    RunOutOfMemory();
   }
   reader.buffer = grown;
   reader.capacity = capacity;
+  return unscanned;
 }
 
 // Reads more bytes after the buffered ones; sets endOfFile when none come.
+// The first initialCapacity bytes of the buffer are scanned as they come.
 platform::ErrorCode ReadMore(LineReader& reader) {
-  MakeRoom(reader);
+  const std::size_t unscanned = MakeRoom(reader);
+  // A buffer that grew for a long line takes its fill only while a line
+  // needs it, so that the scanned part goes on serving the lines after it.
+  const std::size_t fill =
+      reader.end < reader.initialCapacity ? reader.initialCapacity : reader.capacity;
   std::size_t bytesRead = 0;
-  const platform::ErrorCode result = reader.read(reader.handle, reader.buffer + reader.end,
-                                                 reader.capacity - reader.end, bytesRead);
+  const platform::ErrorCode result =
+      reader.read(reader.handle, reader.buffer + reader.end, fill - reader.end, bytesRead);
   reader.end += bytesRead;
   reader.endOfFile = result == platform::kSuccess && bytesRead == 0;
+
+  const std::size_t scannedEnd = std::min(reader.end, reader.initialCapacity);
+  const std::size_t firstBlock = std::min(unscanned, scannedEnd) / kBlockBytes;
+  ScanBlocks(std::string_view(reader.buffer + firstBlock * kBlockBytes,
+                              scannedEnd - firstBlock * kBlockBytes),
+             {reader.bits.controls + firstBlock, reader.bits.marks + firstBlock});
+  reader.scannedEnd = scannedEnd;
   return result;
 }
 
@@ -58,7 +87,10 @@ std::size_t DropCarriageReturns(char* text, std::size_t length) {
 
 }  // namespace
 
-LineReader::~LineReader() { std::free(buffer); }
+LineReader::~LineReader() {
+  std::free(buffer);
+  std::free(bits.controls);
+}
 
 platform::ErrorCode NextLine(LineReader& reader, std::string_view& line, bool& haveLine) {
   haveLine = false;
@@ -72,20 +104,22 @@ platform::ErrorCode NextLine(LineReader& reader, std::string_view& line, bool& h
   }
 
   // Most lines hold no control byte but the LF or CR LF that ends them: such
-  // a line, whole in the buffer, is taken as it stands, with the marks that
-  // the one look at its bytes found.
-  ScanLine(std::string_view(reader.buffer + reader.begin, reader.end - reader.begin), reader.scan);
-  const std::size_t control = reader.begin + reader.scan.control;
-  const bool lineFeedNext = control < reader.end && reader.buffer[control] == '\n';
-  const bool carriageReturnLineFeedNext = control + 1 < reader.end &&
-                                          reader.buffer[control] == '\r' &&
-                                          reader.buffer[control + 1] == '\n';
-  if (lineFeedNext || carriageReturnLineFeedNext) {
-    line = std::string_view(reader.buffer + reader.begin, control - reader.begin);
-    reader.begin = control + (lineFeedNext ? 1 : 2);
-    reader.scanned = true;
-    haveLine = true;
-    return platform::kSuccess;
+  // a line, whole in the scanned part of the buffer, is taken as it stands,
+  // with the marks that the scan found.
+  if (reader.begin < reader.scannedEnd) {
+    ScanLineInBlocks(reader.bits, reader.begin, reader.scan);
+    const std::size_t control = reader.begin + reader.scan.control;
+    const bool lineFeedNext = control < reader.scannedEnd && reader.buffer[control] == '\n';
+    const bool carriageReturnLineFeedNext = control + 1 < reader.scannedEnd &&
+                                            reader.buffer[control] == '\r' &&
+                                            reader.buffer[control + 1] == '\n';
+    if (lineFeedNext || carriageReturnLineFeedNext) {
+      line = std::string_view(reader.buffer + reader.begin, control - reader.begin);
+      reader.begin = control + (lineFeedNext ? 1 : 2);
+      reader.scanned = true;
+      haveLine = true;
+      return platform::kSuccess;
+    }
   }
   reader.scanned = false;
 
@@ -114,13 +148,10 @@ platform::ErrorCode NextLine(LineReader& reader, std::string_view& line, bool& h
   if (length > 0 && text[length - 1] == '\r') {
     --length;
   }
-  ScanLine(std::string_view(text, length), reader.scan);
-  if (reader.scan.control < length) {
-    if (const void* endOfText = std::memchr(text, kEndOfText, length); endOfText != nullptr) {
-      length = static_cast<std::size_t>(static_cast<const char*>(endOfText) - text);
-    }
-    length = DropCarriageReturns(text, length);
+  if (const void* endOfText = std::memchr(text, kEndOfText, length); endOfText != nullptr) {
+    length = static_cast<std::size_t>(static_cast<const char*>(endOfText) - text);
   }
+  length = DropCarriageReturns(text, length);
   reader.begin = lineFeed == nullptr ? lineEnd : lineEnd + 1;
   line = std::string_view(text, length);
   haveLine = true;

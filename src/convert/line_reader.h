@@ -21,7 +21,8 @@ struct LineReader {
   ReadFunction read = platform::ReadBytes;
 
   // How much the first read asks for; the buffer doubles from there when a
-  // line does not fit.
+  // line does not fit. Only that much is read at a time but for such a line,
+  // and only that much of the buffer is scanned.
   std::size_t initialCapacity = 256 * 1024;
 
   // The bytes read and not yet taken are buffer[begin, end).
@@ -30,6 +31,10 @@ struct LineReader {
   std::size_t begin = 0;
   std::size_t end = 0;
   bool endOfFile = false;
+
+  // The bits of buffer[0, scannedEnd), that ScanBlocks gave.
+  ScanBits bits{nullptr, nullptr};
+  std::size_t scannedEnd = 0;
 
   // For the line that NextLine gave last: true when it was a plain line
   // (no control byte but its LF or CR LF end), taken as it stood in the

@@ -3,90 +3,27 @@
 #include <bit>
 #include <cstring>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
+#if defined(__x86_64__) || defined(__i386__)
+#define YARB2DUNQ_X86 1
+#include <immintrin.h>
 #endif
 
 namespace {
 
-// The bits of a chunk of bytes, one per byte, byte i at bit i: a mask of the
-// control bytes and one of the '>' marks.
-struct ChunkMasks {
+// The bits of a chunk of bytes, or of a block: byte i at bit i.
+struct ChunkBits {
   std::uint64_t controls;
   std::uint64_t marks;
 };
 
-// Adds the marks of one chunk at `base`, at most 64 of them: marks has room
-// past kMarksKept for all of them, so that each is taken without a test.
-inline void AddMarks(LineScan& scan, std::size_t& count, std::uint64_t marks, std::size_t base) {
-  if (count >= kMarksKept) {
-    count += static_cast<std::size_t>(std::popcount(marks));
-    return;
+// The eight bytes at `at`, the first the lowest.
+inline std::uint64_t LoadLittleEndian(const char* at) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, at, sizeof word);
+  if constexpr (std::endian::native == std::endian::big) {
+    word = __builtin_bswap64(word);
   }
-  for (; marks != 0; marks &= marks - 1) {
-    scan.marks[count++] =
-        static_cast<std::uint32_t>(base + static_cast<unsigned>(std::countr_zero(marks)));
-  }
-}
-
-// Scans text[at, ...) chunk by chunk while whole chunks remain. True when it
-// found the first control byte (and left `at` there), false when it stopped
-// at `at`, before the bytes that make no whole chunk.
-template <typename Chunk>
-bool ScanChunks(std::string_view text, std::size_t& at, LineScan& scan, std::size_t& count) {
-  for (; at + Chunk::kBytes <= text.size(); at += Chunk::kBytes) {
-    const auto [controls, marks] = Chunk::Masks(text.data() + at);
-    if (controls != 0) {
-      const std::uint64_t firstControl = controls & (~controls + 1);
-      AddMarks(scan, count, marks & (firstControl - 1), at);
-      at += static_cast<unsigned>(std::countr_zero(firstControl));
-      return true;
-    }
-    AddMarks(scan, count, marks, at);
-  }
-  return false;
-}
-
-// One byte at a time: the end of every scan, and all of it where words do
-// not hold their bytes in the order of memory.
-struct ByteChunk {
-  static constexpr std::size_t kBytes = 1;
-
-  static ChunkMasks Masks(const char* at) {
-    const auto byte = static_cast<unsigned char>(*at);
-    return {byte < 0x20, byte == '>'};
-  }
-};
-
-// Sixty-four bytes, as many chunks of a smaller kind side by side: most
-// lines fit in one, so that a line takes one look with no test between its
-// chunks.
-template <typename Chunk>
-struct BlockOf {
-  static constexpr std::size_t kBytes = 64;
-
-  static ChunkMasks Masks(const char* at) {
-    ChunkMasks block{0, 0};
-    for (std::size_t i = 0; i < kBytes; i += Chunk::kBytes) {
-      const ChunkMasks chunk = Chunk::Masks(at + i);
-      block.controls |= chunk.controls << i;
-      block.marks |= chunk.marks << i;
-    }
-    return block;
-  }
-};
-
-// Blocks, then chunks, then the last bytes.
-template <typename Chunk>
-void Scan(std::string_view text, LineScan& scan) {
-  std::size_t at = 0;
-  std::size_t count = 0;
-  if (!ScanChunks<BlockOf<Chunk>>(text, at, scan, count) &&
-      !ScanChunks<Chunk>(text, at, scan, count)) {
-    ScanChunks<ByteChunk>(text, at, scan, count);
-  }
-  scan.control = at;
-  scan.markCount = count;
+  return word;
 }
 
 // Eight bytes in a 64-bit word. Exact for every byte: no carry crosses from
@@ -100,11 +37,10 @@ struct WordChunk {
     return ((word >> 7) * 0x0102040810204080) >> 56;
   }
 
-  static ChunkMasks Masks(const char* at) {
+  static ChunkBits Masks(const char* at) {
     constexpr std::uint64_t kEach = 0x0101010101010101;
     constexpr std::uint64_t kLow7 = kEach * 0x7F;
-    std::uint64_t word = 0;
-    std::memcpy(&word, at, sizeof word);
+    const std::uint64_t word = LoadLittleEndian(at);
     // A byte below 0x80 is below 0x20 when adding 0x60 leaves its high bit
     // clear; a byte is '>' when it is zero after the exclusive or.
     const std::uint64_t controls = ~(((word & kLow7) + kEach * 0x60) | word) & ~kLow7;
@@ -114,15 +50,53 @@ struct WordChunk {
   }
 };
 
-#ifdef __SSE2__
-// Sixteen bytes in a vector.
+// A block, as many chunks of a smaller kind side by side.
+template <typename Chunk>
+inline ChunkBits BlockMasks(const char* at) {
+  ChunkBits block{0, 0};
+  for (std::size_t i = 0; i < kBlockBytes; i += Chunk::kBytes) {
+    const ChunkBits chunk = Chunk::Masks(at + i);
+    block.controls |= chunk.controls << i;
+    block.marks |= chunk.marks << i;
+  }
+  return block;
+}
+
+// Every whole block, then the last bytes in a block of their own filled out
+// with control bytes, then the blocks that end every line.
+template <typename Chunk>
+inline void ScanBlocksWith(std::string_view text, const ScanBits& bits) {
+  std::size_t block = 0;
+  const auto keep = [&bits, &block](ChunkBits masks) {
+    bits.controls[block] = masks.controls;
+    bits.marks[block] = masks.marks;
+    ++block;
+  };
+  while ((block + 1) * kBlockBytes <= text.size()) {
+    keep(BlockMasks<Chunk>(text.data() + block * kBlockBytes));
+  }
+  if (const std::size_t rest = text.size() - block * kBlockBytes; rest > 0) {
+    char last[kBlockBytes] = {};
+    std::memcpy(last, text.data() + block * kBlockBytes, rest);
+    keep(BlockMasks<Chunk>(last));
+  }
+  keep({~std::uint64_t{0}, 0});
+  keep({~std::uint64_t{0}, 0});
+}
+
+void ScanBlocksPortable(std::string_view text, const ScanBits& bits) {
+  ScanBlocksWith<WordChunk>(text, bits);
+}
+
+#ifdef YARB2DUNQ_X86
+// Bytes up to 0x1F are those that an unsigned subtraction of 0x1F, with
+// saturation, takes to zero.
+
 struct Sse2Chunk {
   static constexpr std::size_t kBytes = 16;
 
-  static ChunkMasks Masks(const char* at) {
+  [[gnu::target("sse2")]] static ChunkBits Masks(const char* at) {
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-    // Bytes up to 0x1F are those that an unsigned subtraction of 0x1F takes
-    // to zero.
     const __m128i controls =
         _mm_cmpeq_epi8(_mm_subs_epu8(bytes, _mm_set1_epi8(0x1F)), _mm_setzero_si128());
     const __m128i marks = _mm_cmpeq_epi8(bytes, _mm_set1_epi8('>'));
@@ -130,26 +104,105 @@ struct Sse2Chunk {
             static_cast<std::uint32_t>(_mm_movemask_epi8(marks))};
   }
 };
+
+struct Avx2Chunk {
+  static constexpr std::size_t kBytes = 32;
+
+  [[gnu::target("avx2")]] static ChunkBits Masks(const char* at) {
+    const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+    const __m256i controls =
+        _mm256_cmpeq_epi8(_mm256_subs_epu8(bytes, _mm256_set1_epi8(0x1F)), _mm256_setzero_si256());
+    const __m256i marks = _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8('>'));
+    return {static_cast<std::uint32_t>(_mm256_movemask_epi8(controls)),
+            static_cast<std::uint32_t>(_mm256_movemask_epi8(marks))};
+  }
+};
+
+// Each is compiled whole for its instructions, its chunks' included.
+[[gnu::target("sse2"), gnu::flatten]] void ScanBlocksSse2(std::string_view text,
+                                                          const ScanBits& bits) {
+  ScanBlocksWith<Sse2Chunk>(text, bits);
+}
+
+[[gnu::target("avx2"), gnu::flatten]] void ScanBlocksAvx2(std::string_view text,
+                                                          const ScanBits& bits) {
+  ScanBlocksWith<Avx2Chunk>(text, bits);
+}
 #endif
 
-}  // namespace
+// Every version, better ones later; those that this processor cannot run
+// are null.
+std::array<std::pair<const char*, ScanBlocksFunction>, 3> AllVersions() {
+#ifdef YARB2DUNQ_X86
+  __builtin_cpu_init();
+  return {{{"portable", ScanBlocksPortable},
+           {"SSE2", __builtin_cpu_supports("sse2") ? ScanBlocksSse2 : nullptr},
+           {"AVX2", __builtin_cpu_supports("avx2") ? ScanBlocksAvx2 : nullptr}}};
+#else
+  return {{{"portable", ScanBlocksPortable}, {"SSE2", nullptr}, {"AVX2", nullptr}}};
+#endif
+}
 
-void ScanLinePortable(std::string_view text, LineScan& scan) {
-  if constexpr (std::endian::native == std::endian::little) {
-    Scan<WordChunk>(text, scan);
-  } else {
-    Scan<ByteChunk>(text, scan);
+// Adds the marks of one look, `base` bytes into the line, at most 64 of
+// them: marks has room past kMarksKept for all of them, so that each is
+// taken without a test.
+inline void AddMarks(LineScan& scan, std::size_t& count, std::uint64_t marks, std::size_t base) {
+  if (count >= kMarksKept) {
+    count += static_cast<std::size_t>(std::popcount(marks));
+    return;
+  }
+  for (; marks != 0; marks &= marks - 1) {
+    scan.marks[count++] = base + static_cast<unsigned>(std::countr_zero(marks));
   }
 }
 
-#ifdef __SSE2__
-void ScanLineSse2(std::string_view text, LineScan& scan) { Scan<Sse2Chunk>(text, scan); }
-#endif
+// How far a look at a line's bits reaches: the bits of at least 57 bytes
+// from any byte come in one load, and 56 is a whole number of bytes.
+constexpr std::size_t kLookBytes = 56;
+constexpr std::uint64_t kLookMask = (std::uint64_t{1} << kLookBytes) - 1;
 
-void ScanLine(std::string_view text, LineScan& scan) {
-#ifdef __SSE2__
-  ScanLineSse2(text, scan);
-#else
-  ScanLinePortable(text, scan);
-#endif
+// The bits of bytes `at` on, for at least kLookBytes + 1 bytes: the eight
+// bytes of the array that hold the bit of byte `at`, shifted down to it.
+inline std::uint64_t BitsFrom(const std::uint64_t* bits, std::size_t at) {
+  return LoadLittleEndian(reinterpret_cast<const char*>(bits) + at / 8) >> (at % 8);
+}
+
+}  // namespace
+
+std::vector<std::pair<const char*, ScanBlocksFunction>> ScanBlocksVersions() {
+  std::vector<std::pair<const char*, ScanBlocksFunction>> versions;
+  for (const auto& version : AllVersions()) {
+    if (version.second != nullptr) {
+      versions.push_back(version);
+    }
+  }
+  return versions;
+}
+
+void ScanBlocks(std::string_view text, const ScanBits& bits) {
+  static const ScanBlocksFunction best = [] {
+    ScanBlocksFunction found = nullptr;
+    for (const auto& version : AllVersions()) {
+      found = version.second != nullptr ? version.second : found;
+    }
+    return found;
+  }();
+  best(text, bits);
+}
+
+void ScanLineInBlocks(const ScanBits& bits, std::size_t start, LineScan& scan) {
+  std::size_t count = 0;
+  for (std::size_t at = start;; at += kLookBytes) {
+    const std::uint64_t controls = BitsFrom(bits.controls, at);
+    const std::uint64_t marks = BitsFrom(bits.marks, at);
+    if (controls != 0) {
+      // The first control byte is there, and every mark before it.
+      const std::uint64_t firstControl = controls & (~controls + 1);
+      AddMarks(scan, count, marks & (firstControl - 1), at - start);
+      scan.control = at - start + static_cast<unsigned>(std::countr_zero(controls));
+      scan.markCount = count;
+      return;
+    }
+    AddMarks(scan, count, marks & kLookMask, at - start);
+  }
 }

@@ -1,11 +1,16 @@
-// The fast path of the list conversion: one look at the bytes of a line
-// that finds where it ends and where its '>' marks are, so that the fields
-// of a record need no search of their own. Pure: bytes in, positions out.
+// The fast path of the list conversion, in two steps, so that no byte of a
+// plain line is looked at more than once before its fields are copied:
+// - ScanBlocks looks at a buffer of lines 64 bytes at a time and keeps two
+//   bits a byte: whether it is a control byte (below 0x20: a line break, a
+//   CR, a 0x1A...) and whether it is a '>' mark;
+// - ScanLineInBlocks gives, from those bits, where a line in the buffer ends
+//   and where its marks are, so that the fields of a record need no search.
+// Pure: bytes in, positions out.
 //
-// Each version gives the same answer: a portable one that takes eight bytes
-// at a time, and one that takes sixteen with SSE2 where the compiler targets
-// it (every x86-64 processor; not the 32-bit Windows program, which must run
-// on processors without it).
+// ScanBlocks has a portable version that takes eight bytes at a time, one
+// that takes sixteen with SSE2 and one that takes thirty-two with AVX2; it
+// takes the best that the processor has, chosen when first called (the
+// 32-bit Windows program must run on processors with neither).
 #ifndef YARB2DUNQ_CONVERT_LINE_SCAN_H_
 #define YARB2DUNQ_CONVERT_LINE_SCAN_H_
 
@@ -13,36 +18,60 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <utility>
+#include <vector>
+
+// The bytes of a block.
+inline constexpr std::size_t kBlockBytes = 64;
 
 // How many bytes past the end of a line that the line reader took with a
 // scan may be read: its buffer has that many past its capacity, so that
 // the fields of a scanned line are copied in wide moves with no test of
 // their ends.
-inline constexpr std::size_t kScanSlack = 16;
+inline constexpr std::size_t kScanSlack = 32;
 
 // The marks a scan keeps: the tag's and those that close the five fields of
 // a frame, the record with the most.
 inline constexpr std::size_t kMarksKept = 6;
 
+// The bits of a text that ScanBlocks writes: two arrays of 64-bit words,
+// bit i of word w for byte 64 w + i of the text.
+struct ScanBits {
+  std::uint64_t* controls;
+  std::uint64_t* marks;
+};
+
+// How many words of each array ScanBlocks writes for `size` bytes: one for
+// each block begun, and two more, all control bytes, that end every line (a
+// look at a line's bytes takes from two words).
+constexpr std::size_t ScanWordsFor(std::size_t size) {
+  return (size + kBlockBytes - 1) / kBlockBytes + 2;
+}
+
+// Writes the bits of `text` to ScanWordsFor(text.size()) words of each of
+// bits' arrays. The bytes past the end of text count as control bytes.
+void ScanBlocks(std::string_view text, const ScanBits& bits);
+
+using ScanBlocksFunction = void (*)(std::string_view text, const ScanBits& bits);
+
+// Each version that this processor can run, by name, for the tests; the
+// last is the one that ScanBlocks takes.
+std::vector<std::pair<const char*, ScanBlocksFunction>> ScanBlocksVersions();
+
 struct LineScan {
-  // The position of the first byte below 0x20 (a line break, a CR, a 0x1A,
-  // any control byte), or the size of the text when there is none.
+  // The position of the first control byte, from the start of the line.
   std::size_t control = 0;
   // How many '>' marks lie before `control`.
   std::size_t markCount = 0;
   // The positions of the first of them, in order: marks[i] for i below
   // kMarksKept and markCount. The rest is room for the marks of a whole
-  // chunk of the scan, so that one is taken without a test per mark.
-  std::array<std::uint32_t, kMarksKept + 64> marks;
+  // block, so that each is taken without a test.
+  std::array<std::size_t, kMarksKept + kBlockBytes> marks;
 };
 
-// Each version, for the tests; ScanLine is the best one this processor has.
-void ScanLinePortable(std::string_view text, LineScan& scan);
-#ifdef __SSE2__
-void ScanLineSse2(std::string_view text, LineScan& scan);
-#endif
-
-// Scans `text` up to its first control byte, with the best version.
-void ScanLine(std::string_view text, LineScan& scan);
+// Scans the line that starts at byte `start` of a text whose bits ScanBlocks
+// wrote: up to the first control byte at or after `start`, or to the end of
+// the text, which ScanBlocks marked as one.
+void ScanLineInBlocks(const ScanBits& bits, std::size_t start, LineScan& scan);
 
 #endif  // YARB2DUNQ_CONVERT_LINE_SCAN_H_

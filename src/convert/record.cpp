@@ -32,7 +32,11 @@ struct CursorOut {
 
   void Value(std::string_view value) {
     if constexpr (kWide) {
-      for (std::size_t i = 0; i < value.size(); i += kScanSlack) {
+      // Most values fit in the first move, made with no test of their
+      // length: values of varied lengths would have the processor guess
+      // that test wrong. An empty value points into its line all the same.
+      std::memcpy(at, value.data(), kScanSlack);
+      for (std::size_t i = kScanSlack; i < value.size(); i += kScanSlack) {
         std::memcpy(at + i, value.data() + i, kScanSlack);
       }
       at += value.size();
@@ -63,8 +67,24 @@ void PutLine(Out& out, const char (&label)[kLabelSize], std::string_view value) 
 // trimmed: a server has three, a redirect four, a frame five.
 using Fields = std::array<std::string_view, 5>;
 
-template <typename Out>
-void PutServer(Out& out, const Fields& fields) {
+// The same from a scan of the line, each field where it is used: field i
+// lies between marks i and i + 1, and is empty, at the end of the line, when
+// the line has no mark i + 1.
+struct ScannedFields {
+  std::string_view line;
+  const LineScan& scan;
+
+  std::string_view operator[](std::size_t i) const {
+    if (scan.markCount <= i + 1) {
+      return {line.data() + line.size(), 0};
+    }
+    const std::size_t start = scan.marks[i] + 1;
+    return {line.data() + start, scan.marks[i + 1] - start};
+  }
+};
+
+template <typename Out, typename FieldList>
+void PutServer(Out& out, const FieldList& fields) {
   const std::string_view rootPath = Trim(fields[1]);
   // The root directory is what follows the two characters that begin the
   // drive part; a path without a drive part is kept whole.
@@ -76,8 +96,8 @@ void PutServer(Out& out, const Fields& fields) {
 }
 
 // The four lines that redirects and frames share.
-template <typename Out, std::size_t kLabelSize>
-void PutTarget(Out& out, const char (&firstLabel)[kLabelSize], const Fields& fields) {
+template <typename Out, std::size_t kLabelSize, typename FieldList>
+void PutTarget(Out& out, const char (&firstLabel)[kLabelSize], const FieldList& fields) {
   PutLine(out, firstLabel, Trim(fields[0]));
   PutLine(out, "Target Host : ", Trim(fields[1]));
   PutLine(out, "Target Port : ", Trim(fields[2]));
@@ -85,8 +105,8 @@ void PutTarget(Out& out, const char (&firstLabel)[kLabelSize], const Fields& fie
 }
 
 // The block of a server, redirect or frame, and its closing empty line.
-template <typename Out>
-void PutFieldsBlock(Out& out, RecordKind kind, const Fields& fields) {
+template <typename Out, typename FieldList>
+void PutFieldsBlock(Out& out, RecordKind kind, const FieldList& fields) {
   switch (kind) {
     case RecordKind::kServer:
       PutServer(out, fields);
@@ -155,17 +175,6 @@ void PutScannedFileType(CursorOut<true>& out, std::string_view line, const LineS
   out.Text("\r\n\r\n");
 }
 
-// The same from a scan of the line: field i lies between marks i and i + 1,
-// and is empty when the line has no mark i + 1.
-Fields FieldsOfScannedLine(std::string_view line, const LineScan& scan) {
-  Fields fields;
-  const std::size_t kept = std::min(scan.markCount, kMarksKept);
-  for (std::size_t i = 0; i + 1 < kept; ++i) {
-    fields[i] = line.substr(scan.marks[i] + 1, scan.marks[i + 1] - scan.marks[i] - 1);
-  }
-  return fields;
-}
-
 RecordKind KindOfTag(char first, char second) {
   // Clearing bit 5 turns a to z into A to Z, and no other byte into one of
   // the letters of a tag.
@@ -197,6 +206,10 @@ std::string_view TagOf(std::string_view line) {
 }  // namespace
 
 std::string_view Trim(std::string_view text) {
+  // Most fields have no blank at either end: one test each.
+  if (!text.empty() && !IsBlank(text.front()) && !IsBlank(text.back())) {
+    return text;
+  }
   while (!text.empty() && IsBlank(text.front())) {
     text.remove_prefix(1);
   }
@@ -243,7 +256,7 @@ std::string_view DrivePart(std::string_view path) {
     return path.substr(0, 2);
   }
   if (!path.starts_with("\\\\")) {
-    return {};
+    return path.substr(0, 0);  // where the path is, as values must point into their line
   }
   // "\\server\share": up to the second backslash after the leading two.
   const std::size_t afterServer = path.find('\\', 2);
@@ -276,7 +289,7 @@ std::size_t WriteScannedRecordBlock(char* out, RecordKind kind, std::string_view
   if (kind == RecordKind::kFileType) {
     PutScannedFileType(cursor, line, scan);
   } else {
-    PutFieldsBlock(cursor, kind, FieldsOfScannedLine(line, scan));
+    PutFieldsBlock(cursor, kind, ScannedFields{line, scan});
   }
   return static_cast<std::size_t>(cursor.at - out);
 }

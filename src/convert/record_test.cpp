@@ -100,8 +100,12 @@ std::string Block(std::string_view line) {
   // A scanned line is followed by kScanSlack bytes that may be read.
   const std::string padded = std::string(line) + std::string(kScanSlack, '\n');
   const std::string_view paddedLine(padded.data(), line.size());
+  const std::size_t words = ScanWordsFor(padded.size());
+  std::vector<std::uint64_t> both(2 * words);
+  const ScanBits bits{both.data(), both.data() + words};
+  ScanBlocks(padded, bits);
   LineScan scan;
-  ScanLine(paddedLine, scan);
+  ScanLineInBlocks(bits, 0, scan);
   if (scan.control == line.size()) {
     const RecordKind kind = KindOfScannedLine(paddedLine, scan);
     EXPECT_EQ(kind, KindOfLine(line)) << line;
