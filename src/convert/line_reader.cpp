@@ -60,6 +60,7 @@ platform::ErrorCode ReadMore(LineReader& reader) {
       reader.read(reader.handle, reader.buffer + reader.end, fill - reader.end, bytesRead);
   reader.end += bytesRead;
   reader.endOfFile = result == platform::kSuccess && bytesRead == 0;
+  reader.buffer[reader.end] = '\0';
 
   const std::size_t scannedEnd = std::min(reader.end, reader.initialCapacity);
   const std::size_t firstBlock = std::min(unscanned, scannedEnd) / kBlockBytes;
@@ -93,6 +94,32 @@ LineReader::~LineReader() {
 }
 
 platform::ErrorCode NextLine(LineReader& reader, std::string_view& line, bool& haveLine) {
+  // Most lines hold no control byte but the LF or CR LF that ends them: such
+  // a line, whole in the scanned part of the buffer, is taken as it stands,
+  // with the marks that the scan found. (A 0x1A at the start of a line,
+  // which ends the input, is a control byte: that line is not one of them.)
+  if (reader.begin < reader.scannedEnd) {
+    ScanLineInBlocks(reader.bits, reader.begin, reader.scan);
+    const std::size_t control = reader.begin + reader.scan.control;
+    std::size_t lineBreak = 0;
+    if (control < reader.scannedEnd) {
+      // The byte after the scanned part is one read, or the 0 put past them.
+      if (reader.buffer[control] == '\n') {
+        lineBreak = 1;
+      } else if (reader.buffer[control] == '\r' && reader.buffer[control + 1] == '\n') {
+        lineBreak = 2;
+      }
+    }
+    if (lineBreak != 0) {
+      line = std::string_view(reader.buffer + reader.begin, control - reader.begin);
+      reader.begin = control + lineBreak;
+      reader.scanned = true;
+      haveLine = true;
+      return platform::kSuccess;
+    }
+  }
+  reader.scanned = false;
+
   haveLine = false;
   while (reader.begin == reader.end && !reader.endOfFile) {
     if (const platform::ErrorCode result = ReadMore(reader); result != platform::kSuccess) {
@@ -102,26 +129,6 @@ platform::ErrorCode NextLine(LineReader& reader, std::string_view& line, bool& h
   if (reader.begin == reader.end || reader.buffer[reader.begin] == kEndOfText) {
     return platform::kSuccess;
   }
-
-  // Most lines hold no control byte but the LF or CR LF that ends them: such
-  // a line, whole in the scanned part of the buffer, is taken as it stands,
-  // with the marks that the scan found.
-  if (reader.begin < reader.scannedEnd) {
-    ScanLineInBlocks(reader.bits, reader.begin, reader.scan);
-    const std::size_t control = reader.begin + reader.scan.control;
-    const bool lineFeedNext = control < reader.scannedEnd && reader.buffer[control] == '\n';
-    const bool carriageReturnLineFeedNext = control + 1 < reader.scannedEnd &&
-                                            reader.buffer[control] == '\r' &&
-                                            reader.buffer[control + 1] == '\n';
-    if (lineFeedNext || carriageReturnLineFeedNext) {
-      line = std::string_view(reader.buffer + reader.begin, control - reader.begin);
-      reader.begin = control + (lineFeedNext ? 1 : 2);
-      reader.scanned = true;
-      haveLine = true;
-      return platform::kSuccess;
-    }
-  }
-  reader.scanned = false;
 
   // Any other line: finds its line break, reading on until it or the end of
   // the file comes; bytes already searched are not searched again.

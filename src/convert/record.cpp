@@ -244,8 +244,9 @@ RecordKind KindOfScannedLine(std::string_view line, const LineScan& scan) {
   if (scan.markCount == 0) {
     return RecordKind::kNone;
   }
-  // Most tags are two bytes and their '>', with no blank to trim.
-  if (scan.marks[0] == 2 && !IsBlank(line[0]) && !IsBlank(line[1])) {
+  // Most tags are two bytes and their '>'. A blank in them would leave one
+  // letter after trimming, no tag: KindOfTag turns down blanks.
+  if (scan.marks[0] == 2) {
     return KindOfTag(line[0], line[1]);
   }
   return KindOfLine(line);
