@@ -15,19 +15,32 @@ constexpr char kEndOfText = 0x1A;
   throw OutOfMemoryFailure();
 }
 
+// Brings the bits up to date from byte `changed` on, `changed` at or after
+// scannedBegin: scans up to initialCapacity bytes from scannedBegin.
+void Rescan(LineReader& reader, std::size_t changed) {
+  const std::size_t scannedEnd = std::min(reader.end, reader.scannedBegin + reader.initialCapacity);
+  const std::size_t firstBlock =
+      (std::min(changed, scannedEnd) - reader.scannedBegin) / kBlockBytes;
+  const std::size_t from = reader.scannedBegin + firstBlock * kBlockBytes;
+  ScanBlocks(std::string_view(reader.buffer + from, scannedEnd - from),
+             {reader.bits.controls + firstBlock, reader.bits.marks + firstBlock});
+  reader.scannedEnd = scannedEnd;
+}
+
 // Makes room after the buffered bytes: moves them to the front, and grows
 // the buffer when they fill it. Gives the position of the first byte whose
 // bits are no longer known.
 std::size_t MakeRoom(LineReader& reader) {
-  std::size_t unscanned = reader.scannedEnd;
+  std::size_t changed = reader.end;
   if (reader.begin > 0) {
     std::memmove(reader.buffer, reader.buffer + reader.begin, reader.end - reader.begin);
     reader.end -= reader.begin;
     reader.begin = 0;
-    unscanned = 0;
+    reader.scannedBegin = 0;
+    changed = 0;
   }
   if (reader.end < reader.capacity) {
-    return unscanned;
+    return changed;
   }
   if (reader.bits.controls == nullptr) {
     const std::size_t words = ScanWordsFor(reader.initialCapacity);
@@ -44,30 +57,20 @@ std::size_t MakeRoom(LineReader& reader) {
   }
   reader.buffer = grown;
   reader.capacity = capacity;
-  return unscanned;
+  return changed;
 }
 
-// Reads more bytes after the buffered ones; sets endOfFile when none come.
-// The first initialCapacity bytes of the buffer are scanned as they come.
+// Reads more bytes after the buffered ones, and scans them as far as the
+// scanned part reaches; sets endOfFile when none come.
 platform::ErrorCode ReadMore(LineReader& reader) {
-  const std::size_t unscanned = MakeRoom(reader);
-  // A buffer that grew for a long line takes its fill only while a line
-  // needs it, so that the scanned part goes on serving the lines after it.
-  const std::size_t fill =
-      reader.end < reader.initialCapacity ? reader.initialCapacity : reader.capacity;
+  const std::size_t changed = MakeRoom(reader);
   std::size_t bytesRead = 0;
-  const platform::ErrorCode result =
-      reader.read(reader.handle, reader.buffer + reader.end, fill - reader.end, bytesRead);
+  const platform::ErrorCode result = reader.read(reader.handle, reader.buffer + reader.end,
+                                                 reader.capacity - reader.end, bytesRead);
   reader.end += bytesRead;
   reader.endOfFile = result == platform::kSuccess && bytesRead == 0;
   reader.buffer[reader.end] = '\0';
-
-  const std::size_t scannedEnd = std::min(reader.end, reader.initialCapacity);
-  const std::size_t firstBlock = std::min(unscanned, scannedEnd) / kBlockBytes;
-  ScanBlocks(std::string_view(reader.buffer + firstBlock * kBlockBytes,
-                              scannedEnd - firstBlock * kBlockBytes),
-             {reader.bits.controls + firstBlock, reader.bits.marks + firstBlock});
-  reader.scannedEnd = scannedEnd;
+  Rescan(reader, changed);
   return result;
 }
 
@@ -99,7 +102,7 @@ platform::ErrorCode NextLine(LineReader& reader, std::string_view& line, bool& h
   // with the marks that the scan found. (A 0x1A at the start of a line,
   // which ends the input, is a control byte: that line is not one of them.)
   if (reader.begin < reader.scannedEnd) {
-    ScanLineInBlocks(reader.bits, reader.begin, reader.scan);
+    ScanLineInBlocks(reader.bits, reader.begin - reader.scannedBegin, reader.scan);
     const std::size_t control = reader.begin + reader.scan.control;
     std::size_t lineBreak = 0;
     if (control < reader.scannedEnd) {
@@ -160,6 +163,12 @@ platform::ErrorCode NextLine(LineReader& reader, std::string_view& line, bool& h
   }
   length = DropCarriageReturns(text, length);
   reader.begin = lineFeed == nullptr ? lineEnd : lineEnd + 1;
+  if (reader.begin >= reader.scannedEnd && reader.begin < reader.end) {
+    // Past the scanned part, after a line longer than it: the scan goes on
+    // from the next line.
+    reader.scannedBegin = reader.begin;
+    Rescan(reader, reader.begin);
+  }
   line = std::string_view(text, length);
   haveLine = true;
   return platform::kSuccess;

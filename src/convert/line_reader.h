@@ -21,8 +21,8 @@ struct LineReader {
   ReadFunction read = platform::ReadBytes;
 
   // How much the first read asks for; the buffer doubles from there when a
-  // line does not fit. Only that much is read at a time but for such a line,
-  // and only that much of the buffer is scanned.
+  // line does not fit. It is also how much of the buffer is scanned at a
+  // time.
   std::size_t initialCapacity = 256 * 1024;
 
   // The bytes read and not yet taken are buffer[begin, end).
@@ -32,8 +32,11 @@ struct LineReader {
   std::size_t end = 0;
   bool endOfFile = false;
 
-  // The bits of buffer[0, scannedEnd), that ScanBlocks gave.
+  // The bits of buffer[scannedBegin, scannedEnd), that ScanBlocks gave:
+  // initialCapacity bytes at most, from the front of the buffer or, after a
+  // line longer than that, from the line after it.
   ScanBits bits{nullptr, nullptr};
+  std::size_t scannedBegin = 0;
   std::size_t scannedEnd = 0;
 
   // For the line that NextLine gave last: true when it was a plain line

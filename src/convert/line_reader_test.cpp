@@ -62,6 +62,64 @@ TEST(NextLine, ReadsLinesLongerThanItsBuffer) {
   EXPECT_EQ(LinesOf(bytes, 64 * 1024), (std::vector<std::string>{"short", longLine, "end"}));
 }
 
+// Lines that the scan takes and lines that the exact path takes, around the
+// end of the scanned part of the buffer and through a buffer grown for a
+// long line: the same lines whatever the sizes.
+TEST(NextLine, GivesTheSameLinesWhateverTheScannedPart) {
+  std::string bytes;
+  for (std::size_t length = 0; length < 140; ++length) {
+    bytes += std::string(length, length % 3 == 0 ? '>' : 'x');
+    bytes += length % 2 == 0 ? "\r\n" : "\n";
+  }
+  bytes += std::string(3000, 'y') + "\r\nend\r";
+  std::vector<std::string> expected;
+  for (std::size_t length = 0; length < 140; ++length) {
+    expected.emplace_back(length, length % 3 == 0 ? '>' : 'x');
+  }
+  expected.emplace_back(3000, 'y');
+  expected.emplace_back("end");
+  for (const std::size_t capacity : {1UL, 63UL, 64UL, 100UL, 256UL, 4096UL}) {
+    for (const std::size_t readSize : {1UL, 7UL, 64UL, 1UL << 20}) {
+      LineReader reader;
+      reader.initialCapacity = capacity;
+      ReadFromString(reader, bytes, readSize);
+      std::vector<std::string> lines;
+      std::string_view line;
+      bool haveLine = false;
+      while (NextLine(reader, line, haveLine) == platform::kSuccess && haveLine) {
+        lines.emplace_back(line);
+      }
+      EXPECT_EQ(lines, expected) << "capacity " << capacity << ", read " << readSize;
+    }
+  }
+}
+
+// After a line longer than the scanned part, the lines that follow are
+// scanned again: the grown buffer takes its fill only for such a line.
+TEST(NextLine, ScansTheLinesAfterALongOne) {
+  const std::string bytes = std::string(10000, 'y') + "\n" + [] {
+    std::string lines;
+    for (int i = 0; i < 200; ++i) {
+      lines += "FT>.a>b/c>\r\n";
+    }
+    return lines;
+  }();
+  LineReader reader;
+  reader.initialCapacity = 256;
+  ReadFromString(reader, bytes, 1 << 20);
+  std::string_view line;
+  bool haveLine = false;
+  ASSERT_EQ(NextLine(reader, line, haveLine), platform::kSuccess);
+  ASSERT_EQ(line.size(), 10000U);
+  int scanned = 0;
+  while (NextLine(reader, line, haveLine) == platform::kSuccess && haveLine) {
+    EXPECT_EQ(line, "FT>.a>b/c>");
+    scanned += reader.scanned ? 1 : 0;
+  }
+  // Only a line cut by the end of the scanned part takes the exact path.
+  EXPECT_GT(scanned, 180);
+}
+
 platform::ErrorCode FailToRead(platform::FileHandle, char*, std::size_t, std::size_t& bytesRead) {
   bytesRead = 0;
   return 5;
