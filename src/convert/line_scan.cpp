@@ -89,8 +89,8 @@ void ScanBlocksPortable(std::string_view text, const ScanBits& bits) {
 }
 
 #ifdef YARB2DUNQ_X86
-// Bytes up to 0x1F are those that an unsigned subtraction of 0x1F, with
-// saturation, takes to zero.
+// Sixteen bytes, then thirty-two, in a vector. Bytes up to 0x1F are those
+// that an unsigned subtraction of 0x1F, with saturation, takes to zero.
 
 struct Sse2Chunk {
   static constexpr std::size_t kBytes = 16;

@@ -65,7 +65,8 @@ struct LineScan {
   std::size_t markCount = 0;
   // The positions of the first of them, in order: marks[i] for i below
   // kMarksKept and markCount. The rest is room for the marks of a whole
-  // block, so that each is taken without a test.
+  // look at the line's bits (64 bytes at most), so that each is taken
+  // without a test.
   std::array<std::size_t, kMarksKept + kBlockBytes> marks;
 };
 
