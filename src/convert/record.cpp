@@ -252,13 +252,7 @@ RecordKind KindOfScannedLine(std::string_view line, const LineScan& scan) {
   return KindOfLine(line);
 }
 
-std::string_view DrivePart(std::string_view path) {
-  if (path.size() >= 2 && path[1] == ':') {
-    return path.substr(0, 2);
-  }
-  if (!path.starts_with("\\\\")) {
-    return path.substr(0, 0);  // where the path is, as values must point into their line
-  }
+std::string_view ShareDrivePart(std::string_view path) {
   // "\\server\share": up to the second backslash after the leading two.
   const std::size_t afterServer = path.find('\\', 2);
   if (afterServer != std::string_view::npos) {

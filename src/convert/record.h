@@ -26,9 +26,19 @@ RecordKind KindOfLine(std::string_view line);
 // has scanned: most tags need no search.
 RecordKind KindOfScannedLine(std::string_view line, const LineScan& scan);
 
+// The drive part of a path that begins with two backslashes: "\\srv\share"
+// of "\\srv\share\dir".
+std::string_view ShareDrivePart(std::string_view path);
+
 // The drive part of a path: "C:" of "C:\www", "\\srv\share" of
-// "\\srv\share\dir", or empty when the path begins with neither.
-std::string_view DrivePart(std::string_view path);
+// "\\srv\share\dir", or empty when the path begins with neither (empty where
+// the path is: values point into their line).
+inline std::string_view DrivePart(std::string_view path) {
+  if (path.size() >= 2 && path[1] == ':') {
+    return path.substr(0, 2);
+  }
+  return path.starts_with("\\\\") ? ShareDrivePart(path) : path.substr(0, 0);
+}
 
 // The most bytes that the block of the record in `line` can take: its
 // fields, the labels, and kScanSlack.
