@@ -152,7 +152,8 @@ inline void AddMarks(LineScan& scan, std::size_t& count, std::uint64_t marks, st
     return;
   }
   for (; marks != 0; marks &= marks - 1) {
-    scan.marks[count++] = base + static_cast<unsigned>(std::countr_zero(marks));
+    scan.marks[count++] =
+        static_cast<std::uint32_t>(base) + static_cast<std::uint32_t>(std::countr_zero(marks));
   }
 }
 

@@ -30,6 +30,10 @@ inline constexpr std::size_t kBlockBytes = 64;
 // their ends.
 inline constexpr std::size_t kScanSlack = 32;
 
+// The most bytes that ScanBlocks takes at once: a position in them fits in
+// 32 bits.
+inline constexpr std::size_t kMaxScanBytes = std::size_t{1} << 31;
+
 // The marks a scan keeps: the tag's and those that close the five fields of
 // a frame, the record with the most.
 inline constexpr std::size_t kMarksKept = 6;
@@ -48,8 +52,9 @@ constexpr std::size_t ScanWordsFor(std::size_t size) {
   return (size + kBlockBytes - 1) / kBlockBytes + 2;
 }
 
-// Writes the bits of `text` to ScanWordsFor(text.size()) words of each of
-// bits' arrays. The bytes past the end of text count as control bytes.
+// Writes the bits of `text`, at most kMaxScanBytes, to
+// ScanWordsFor(text.size()) words of each of bits' arrays. The bytes past
+// the end of text count as control bytes.
 void ScanBlocks(std::string_view text, const ScanBits& bits);
 
 using ScanBlocksFunction = void (*)(std::string_view text, const ScanBits& bits);
@@ -67,7 +72,7 @@ struct LineScan {
   // kMarksKept and markCount. The rest is room for the marks of a whole
   // look at the line's bits (64 bytes at most), so that each is taken
   // without a test.
-  std::array<std::size_t, kMarksKept + kBlockBytes> marks;
+  std::array<std::uint32_t, kMarksKept + kBlockBytes> marks;
 };
 
 // Scans the line that starts at byte `start` of a text whose bits ScanBlocks
