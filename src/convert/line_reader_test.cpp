@@ -9,8 +9,10 @@
 
 namespace {
 
-std::vector<std::string> LinesOf(std::string_view bytes, std::size_t readSize) {
+std::vector<std::string> LinesOf(std::string_view bytes, std::size_t readSize,
+                                 std::size_t initialCapacity = LineReader().initialCapacity) {
   LineReader reader;
+  reader.initialCapacity = initialCapacity;
   ReadFromString(reader, bytes, readSize);
   std::vector<std::string> lines;
   std::string_view line;
@@ -80,22 +82,14 @@ TEST(NextLine, GivesTheSameLinesWhateverTheScannedPart) {
   expected.emplace_back("end");
   for (const std::size_t capacity : {1UL, 63UL, 64UL, 100UL, 256UL, 4096UL}) {
     for (const std::size_t readSize : {1UL, 7UL, 64UL, 1UL << 20}) {
-      LineReader reader;
-      reader.initialCapacity = capacity;
-      ReadFromString(reader, bytes, readSize);
-      std::vector<std::string> lines;
-      std::string_view line;
-      bool haveLine = false;
-      while (NextLine(reader, line, haveLine) == platform::kSuccess && haveLine) {
-        lines.emplace_back(line);
-      }
-      EXPECT_EQ(lines, expected) << "capacity " << capacity << ", read " << readSize;
+      EXPECT_EQ(LinesOf(bytes, readSize, capacity), expected)
+          << "capacity " << capacity << ", read " << readSize;
     }
   }
 }
 
 // After a line longer than the scanned part, the lines that follow are
-// scanned again: the grown buffer takes its fill only for such a line.
+// scanned again: the scanned part moves on to them.
 TEST(NextLine, ScansTheLinesAfterALongOne) {
   const std::string bytes = std::string(10000, 'y') + "\n" + [] {
     std::string lines;
