@@ -43,6 +43,15 @@ void CountRecord(RecordKind kind) {
   }
 }
 
+// The kind of record in the line that `list` gave last, counted. A plain
+// line comes with the marks of its fields; any other takes the exact path,
+// which finds them itself.
+RecordKind CountedKind(const LineReader& list, std::string_view line) {
+  const RecordKind kind = list.scanned ? KindOfScannedLine(line, list.scan) : KindOfLine(line);
+  CountRecord(kind);
+  return kind;
+}
+
 // A piece of a block too long to be gathered whole, to the output file.
 void PutPiece(void* output, std::string_view piece) {
   CheckIo(WriteText(*static_cast<TextOutput*>(output), piece));
@@ -58,21 +67,22 @@ void ConvertList(LineReader& list, TextOutput& output) {
     if (!haveLine) {
       break;
     }
-    // A plain line comes with the marks of its fields; any other takes the
-    // exact path, which finds them itself.
-    const RecordKind kind = list.scanned ? KindOfScannedLine(line, list.scan) : KindOfLine(line);
+    const std::size_t most = MaxBlockSize(line);
+    if (most > output.blockSize) [[unlikely]] {
+      // Written piece by piece, the long fields straight from the line: no
+      // copy of a long line is ever gathered.
+      if (const RecordKind kind = CountedKind(list, line); kind != RecordKind::kNone) {
+        PutRecordBlockInPieces(kind, line, {PutPiece, &output});
+      }
+      continue;
+    }
+    // The room is made before the kind is known, so that the kind's tests
+    // lead straight to its block.
+    char* const room = RoomFor(output, most);
+    const RecordKind kind = CountedKind(list, line);
     if (kind == RecordKind::kNone) {
       continue;
     }
-    CountRecord(kind);
-    const std::size_t most = MaxBlockSize(line);
-    if (most > output.blockSize) {
-      // Written piece by piece, the long fields straight from the line: no
-      // copy of a long line is ever gathered.
-      PutRecordBlockInPieces(kind, line, {PutPiece, &output});
-      continue;
-    }
-    char* const room = RoomFor(output, most);
     output.used += list.scanned ? WriteScannedRecordBlock(room, kind, line, list.scan)
                                 : WriteRecordBlock(room, kind, line);
     CheckIo(WriteOutWhenDue(output));
