@@ -10,7 +10,7 @@ bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 0x20; }
 
 // Where a block is written: through a cursor into a buffer that has room
 // for it, so that no write needs to test for room. With kWide, values are
-// copied sixteen bytes at a time, reading and writing up to kScanSlack
+// copied kScanSlack bytes at a time, reading and writing up to kScanSlack
 // bytes past their end (see WriteScannedRecordBlock).
 template <bool kWide>
 struct CursorOut {

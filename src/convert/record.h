@@ -50,7 +50,7 @@ std::size_t MaxBlockSize(std::string_view line);
 std::size_t WriteRecordBlock(char* out, RecordKind kind, std::string_view line);
 
 // The same for a line that `scan` has scanned: the fields are where its
-// marks say, with no search, and are copied sixteen bytes at a time: the
+// marks say, with no search, and are copied kScanSlack bytes at a time: the
 // kScanSlack bytes past the line must be there to read, and as many past
 // the block may be overwritten. The same bytes as WriteRecordBlock.
 std::size_t WriteScannedRecordBlock(char* out, RecordKind kind, std::string_view line,
