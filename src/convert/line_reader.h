@@ -25,7 +25,9 @@ struct LineReader {
   // time.
   std::size_t initialCapacity = 256 * 1024;
 
-  // The bytes read and not yet taken are buffer[begin, end).
+  // The bytes read and not yet taken are buffer[begin, end). The buffer
+  // has kScanSlack bytes past its capacity, and buffer[end] is kept 0, so
+  // that a line's end is tested without a second bound.
   char* buffer = nullptr;
   std::size_t capacity = 0;
   std::size_t begin = 0;
@@ -33,8 +35,8 @@ struct LineReader {
   bool endOfFile = false;
 
   // The bits of buffer[scannedBegin, scannedEnd), that ScanBlocks gave:
-  // initialCapacity bytes at most, from the front of the buffer or, after a
-  // line longer than that, from the line after it.
+  // initialCapacity bytes at most (and kMaxScanBytes), from the front of the
+  // buffer or, after a line longer than that, from the line after it.
   ScanBits bits{nullptr, nullptr};
   std::size_t scannedBegin = 0;
   std::size_t scannedEnd = 0;
