@@ -1,5 +1,6 @@
 #include "convert/line_scan.h"
 
+#include <array>
 #include <bit>
 #include <cstring>
 
@@ -143,23 +144,6 @@ std::array<std::pair<const char*, ScanBlocksFunction>, 3> AllVersions() {
 #endif
 }
 
-// Adds the marks of one look, `base` bytes into the line, at most 64 of
-// them: marks has room past kMarksKept for all of them, so that each is
-// taken without a test.
-inline void AddMarks(LineScan& scan, std::size_t& count, std::uint64_t marks, std::size_t base) {
-  if (count >= kMarksKept) {
-    count += static_cast<std::size_t>(std::popcount(marks));
-    return;
-  }
-  for (; marks != 0; marks &= marks - 1) {
-    scan.marks[count++] =
-        static_cast<std::uint32_t>(base) + static_cast<std::uint32_t>(std::countr_zero(marks));
-  }
-}
-
-// How far a look at a line's bits reaches: the bits of at least 57 bytes
-// from any byte come in one load, and 56 is a whole number of bytes.
-constexpr std::size_t kLookBytes = 56;
 constexpr std::uint64_t kLookMask = (std::uint64_t{1} << kLookBytes) - 1;
 
 // The bits of bytes `at` on, for at least kLookBytes + 1 bytes: the eight
@@ -192,18 +176,34 @@ void ScanBlocks(std::string_view text, const ScanBits& bits) {
 }
 
 void ScanLineInBlocks(const ScanBits& bits, std::size_t start, LineScan& scan) {
-  std::size_t count = 0;
-  for (std::size_t at = start;; at += kLookBytes) {
-    const std::uint64_t controls = BitsFrom(bits.controls, at);
-    const std::uint64_t marks = BitsFrom(bits.marks, at);
-    if (controls != 0) {
-      // The first control byte is there, and every mark before it.
-      const std::uint64_t firstControl = controls & (~controls + 1);
-      AddMarks(scan, count, marks & (firstControl - 1), at - start);
-      scan.control = at - start + static_cast<unsigned>(std::countr_zero(controls));
-      scan.markCount = count;
+  const std::uint64_t marks = BitsFrom(bits.marks, start) & kLookMask;
+  const std::uint64_t controls = BitsFrom(bits.controls, start) & kLookMask;
+  if (controls != 0) [[likely]] {
+    // The line ends in the first look: its marks are those below the
+    // lowest control bit, and there are no later looks to take.
+    scan.control = static_cast<std::size_t>(std::countr_zero(controls));
+    scan.firstMarks = marks & (controls ^ (controls - 1));
+    return;
+  }
+  scan.firstMarks = marks;
+  scan.markBits = bits.marks;
+  scan.lineStart = start;
+  for (std::size_t at = start + kLookBytes;; at += kLookBytes) {
+    if (const std::uint64_t later = BitsFrom(bits.controls, at); later != 0) {
+      scan.control = at - start + static_cast<std::size_t>(std::countr_zero(later));
       return;
     }
-    AddMarks(scan, count, marks & kLookMask, at - start);
   }
+}
+
+MarkLook LaterLook(const LineScan& scan, std::size_t after) {
+  for (std::size_t start = after + kLookBytes; start < scan.control; start += kLookBytes) {
+    const std::size_t left = scan.control - start;
+    const std::uint64_t beforeEnd = left < kLookBytes ? (std::uint64_t{1} << left) - 1 : kLookMask;
+    if (const std::uint64_t marks = BitsFrom(scan.markBits, scan.lineStart + start) & beforeEnd;
+        marks != 0) {
+      return {marks, start};
+    }
+  }
+  return {0, scan.control};
 }

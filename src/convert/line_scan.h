@@ -3,8 +3,9 @@
 // - ScanBlocks looks at a buffer of lines 64 bytes at a time and keeps two
 //   bits a byte: whether it is a control byte (below 0x20: a line break, a
 //   CR, a 0x1A...) and whether it is a '>' mark;
-// - ScanLineInBlocks gives, from those bits, where a line in the buffer ends
-//   and where its marks are, so that the fields of a record need no search.
+// - ScanLineInBlocks gives, from those bits, where a line in the buffer ends,
+//   and TakeMark where its marks are, one after the other, so that the
+//   fields of a record need no search.
 // Pure: bytes in, positions out.
 //
 // ScanBlocks has a portable version that takes eight bytes at a time, one
@@ -14,7 +15,7 @@
 #ifndef YARB2DUNQ_CONVERT_LINE_SCAN_H_
 #define YARB2DUNQ_CONVERT_LINE_SCAN_H_
 
-#include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -33,10 +34,6 @@ inline constexpr std::size_t kScanSlack = 32;
 // The most bytes that ScanBlocks takes at once: a position in them fits in
 // 32 bits.
 inline constexpr std::size_t kMaxScanBytes = std::size_t{1} << 31;
-
-// The marks a scan keeps: the tag's and those that close the five fields of
-// a frame, the record with the most.
-inline constexpr std::size_t kMarksKept = 6;
 
 // The bits of a text that ScanBlocks writes: two arrays of 64-bit words,
 // bit i of word w for byte 64 w + i of the text.
@@ -63,21 +60,58 @@ using ScanBlocksFunction = void (*)(std::string_view text, const ScanBits& bits)
 // last is the one that ScanBlocks takes.
 std::vector<std::pair<const char*, ScanBlocksFunction>> ScanBlocksVersions();
 
+// How far one look at a line's bits reaches: the bits of at least 57 bytes
+// from any byte come in one 8-byte load, and 56 is a whole number of bytes.
+inline constexpr std::size_t kLookBytes = 56;
+
+// The marks not yet taken in one look at a line: bit i for byte start + i
+// of the line, for the bytes before the line's end.
+struct MarkLook {
+  std::uint64_t marks = 0;
+  std::size_t start = 0;
+};
+
+// A scanned line: where it ends, and where its '>' marks are, taken one by
+// one in order with HasMark and TakeMark. Positions are from the start of
+// the line.
 struct LineScan {
-  // The position of the first control byte, from the start of the line.
+  // The position of the first control byte.
   std::size_t control = 0;
-  // How many '>' marks lie before `control`.
-  std::size_t markCount = 0;
-  // The positions of the first of them, in order: marks[i] for i below
-  // kMarksKept and markCount. The rest is room for the marks of a whole
-  // look at the line's bits (64 bytes at most), so that each is taken
-  // without a test.
-  std::array<std::uint32_t, kMarksKept + kBlockBytes> marks;
+  // The marks of the first look, at the line's first kLookBytes bytes.
+  std::uint64_t firstMarks = 0;
+  // For a line longer than that, where the marks of the later looks are:
+  // the line's first byte is at bit lineStart of markBits.
+  const std::uint64_t* markBits = nullptr;
+  std::size_t lineStart = 0;
+
+  // The first look, where the taking of the marks begins: a copy, so that
+  // it can live in registers while they are taken.
+  MarkLook FirstLook() const { return {firstMarks, 0}; }
 };
 
 // Scans the line that starts at byte `start` of a text whose bits ScanBlocks
 // wrote: up to the first control byte at or after `start`, or to the end of
 // the text, which ScanBlocks marked as one.
 void ScanLineInBlocks(const ScanBits& bits, std::size_t start, LineScan& scan);
+
+// The first look after the one at `after` that holds a mark of the line;
+// one with no marks when the line has no more.
+MarkLook LaterLook(const LineScan& scan, std::size_t after);
+
+// Whether the line has a mark not yet taken: moves `look` on to the next
+// look that has one when it has none left.
+inline bool HasMark(const LineScan& scan, MarkLook& look) {
+  if (look.marks == 0) [[unlikely]] {
+    look = LaterLook(scan, look.start);
+  }
+  return look.marks != 0;
+}
+
+// Takes the next mark from a look that has one, and gives its position.
+inline std::size_t TakeMark(MarkLook& look) {
+  const std::size_t mark = look.start + static_cast<unsigned>(std::countr_zero(look.marks));
+  look.marks &= look.marks - 1;
+  return mark;
+}
 
 #endif  // YARB2DUNQ_CONVERT_LINE_SCAN_H_

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -69,11 +68,14 @@ void ExpectLines(std::string_view text) {
     LineScan scan;
     ScanLineInBlocks(scanned.bits, start, scan);
     ASSERT_EQ(scan.control, expected.control) << "from " << start << ": " << text;
-    ASSERT_EQ(scan.markCount, expected.marks.size()) << "from " << start << ": " << text;
-    const std::size_t kept = std::min(expected.marks.size(), kMarksKept);
-    for (std::size_t i = 0; i < kept; ++i) {
-      ASSERT_EQ(scan.marks[i], expected.marks[i]) << "from " << start << ", mark " << i;
+    std::vector<std::size_t> marks;
+    MarkLook look = scan.FirstLook();
+    while (HasMark(scan, look)) {
+      ASSERT_LT(marks.size(), expected.marks.size()) << "from " << start << ": " << text;
+      marks.push_back(TakeMark(look));
     }
+    ASSERT_EQ(marks, expected.marks) << "from " << start << ": " << text;
+    ASSERT_FALSE(HasMark(scan, look)) << "from " << start << ": " << text;
   }
 }
 

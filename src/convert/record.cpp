@@ -1,12 +1,23 @@
 #include "convert/record.h"
 
-#include <algorithm>
-#include <array>
+#include <cstdint>
 #include <cstring>
 
 namespace {
 
 bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 0x20; }
+
+// Trim for a text with a blank at an end, or empty: out of line, as few
+// fields are.
+[[gnu::cold]] std::string_view TrimBlankEnds(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) {
+    text.remove_prefix(1);
+  }
+  while (!text.empty() && IsBlank(text.back())) {
+    text.remove_suffix(1);
+  }
+  return text;
+}
 
 // Where a block is written: through a cursor into a buffer that has room
 // for it, so that no write needs to test for room. With kWide, values are
@@ -63,50 +74,79 @@ void PutLine(Out& out, const char (&label)[kLabelSize], std::string_view value) 
   out.Text(" :\r\n");
 }
 
-// A record's fields as the list conversion takes them one by one, not
-// trimmed: a server has three, a redirect four, a frame five.
-using Fields = std::array<std::string_view, 5>;
+// A record's fields, taken one by one in order from the line with the
+// exact path: a server has three, a redirect four, a frame five.
+struct LineFields {
+  std::string_view workingLine;
 
-// The same from a scan of the line, each field where it is used: field i
-// lies between marks i and i + 1, and is empty, at the end of the line, when
-// the line has no mark i + 1.
+  std::string_view Next() { return NextField(workingLine); }
+  std::string_view NextTrimmed() { return Trim(Next()); }
+};
+
+// The same from a scan of the line: field i lies between marks i and i + 1,
+// and is empty, at the end of the line, when the line has no mark i + 1.
+// So the byte after a field and the one before a field that is not empty
+// are in the line or its line break.
 struct ScannedFields {
   std::string_view line;
   const LineScan& scan;
+  MarkLook look;
+  std::size_t opening;  // the mark before the next field
 
-  std::string_view operator[](std::size_t i) const {
-    if (scan.markCount <= i + 1) {
+  ScannedFields(std::string_view scannedLine, const LineScan& lineScan)
+      : line(scannedLine), scan(lineScan), look(lineScan.FirstLook()), opening(TakeTag()) {}
+
+  // The tag's mark: the line has one, or it would have no kind.
+  std::size_t TakeTag() {
+    HasMark(scan, look);
+    return TakeMark(look);
+  }
+
+  std::string_view Next() {
+    if (!HasMark(scan, look)) [[unlikely]] {
       return {line.data() + line.size(), 0};
     }
-    const std::size_t start = scan.marks[i] + 1;
-    return {line.data() + start, scan.marks[i + 1] - start};
+    const std::size_t start = opening + 1;
+    opening = TakeMark(look);
+    return {line.data() + start, opening - start};
+  }
+
+  // Trim's test for the common case needs no test of the length here: an
+  // empty field lies between two marks, which are not blank, or at the
+  // line's end, before its line break, which is.
+  std::string_view NextTrimmed() {
+    const std::string_view field = Next();
+    if (!IsBlank(field.data()[0]) && !IsBlank(field.data()[field.size() - 1])) {
+      return field;
+    }
+    return TrimBlankEnds(field);
   }
 };
 
-template <typename Out, typename FieldList>
-void PutServer(Out& out, const FieldList& fields) {
-  const std::string_view rootPath = Trim(fields[1]);
+template <typename Out, typename FieldSource>
+void PutServer(Out& out, FieldSource& fields) {
+  PutLine(out, "Create Server :", fields.Next());
+  const std::string_view rootPath = fields.NextTrimmed();
   // The root directory is what follows the two characters that begin the
   // drive part; a path without a drive part is kept whole.
   const std::string_view drive = DrivePart(rootPath);
-  PutLine(out, "Create Server :", fields[0]);
   PutLine(out, "Root Drive : ", drive.substr(0, 1));
   PutLine(out, "Root Directory : ", drive.empty() ? rootPath : rootPath.substr(2));
-  PutLine(out, "Start Page : \\", Trim(fields[2]));
+  PutLine(out, "Start Page : \\", fields.NextTrimmed());
 }
 
 // The four lines that redirects and frames share.
-template <typename Out, std::size_t kLabelSize, typename FieldList>
-void PutTarget(Out& out, const char (&firstLabel)[kLabelSize], const FieldList& fields) {
-  PutLine(out, firstLabel, Trim(fields[0]));
-  PutLine(out, "Target Host : ", Trim(fields[1]));
-  PutLine(out, "Target Port : ", Trim(fields[2]));
-  PutLine(out, "Target Page : /", Trim(fields[3]));
+template <typename Out, std::size_t kLabelSize, typename FieldSource>
+void PutTarget(Out& out, const char (&firstLabel)[kLabelSize], FieldSource& fields) {
+  PutLine(out, firstLabel, fields.NextTrimmed());
+  PutLine(out, "Target Host : ", fields.NextTrimmed());
+  PutLine(out, "Target Port : ", fields.NextTrimmed());
+  PutLine(out, "Target Page : /", fields.NextTrimmed());
 }
 
 // The block of a server, redirect or frame, and its closing empty line.
-template <typename Out, typename FieldList>
-void PutFieldsBlock(Out& out, RecordKind kind, const FieldList& fields) {
+template <typename Out, typename FieldSource>
+void PutFieldsBlock(Out& out, RecordKind kind, FieldSource fields) {
   switch (kind) {
     case RecordKind::kServer:
       PutServer(out, fields);
@@ -116,7 +156,7 @@ void PutFieldsBlock(Out& out, RecordKind kind, const FieldList& fields) {
       break;
     case RecordKind::kFrame:
       PutTarget(out, "Create Frame : ", fields);
-      PutLine(out, "Frame Title : ", Trim(fields[4]));
+      PutLine(out, "Frame Title : ", fields.NextTrimmed());
       break;
     case RecordKind::kFileType:
     case RecordKind::kNone:
@@ -139,38 +179,27 @@ void PutFileType(Out& out, std::string_view type) {
   out.Text("\r\n\r\n");
 }
 
-// The fields as NextField takes them from the line.
-Fields FieldsOfLine(std::string_view workingLine) {
-  Fields fields;
-  for (std::string_view& field : fields) {
-    field = NextField(workingLine);
-  }
-  return fields;
-}
-
 // The whole block of a record, found with the exact path.
 template <typename Out>
 void PutRecordBlock(Out& out, RecordKind kind, std::string_view line) {
   if (kind == RecordKind::kFileType) {
     PutFileType(out, line.substr(line.find('>') + 1));
   } else {
-    PutFieldsBlock(out, kind, FieldsOfLine(line));
+    PutFieldsBlock(out, kind, LineFields{line});
   }
 }
 
 // A file type's block from a scan of the line: the type is copied whole,
-// then the marks that the scan found in it become ':'.
+// then the marks that the scan finds in it become ':'.
 void PutScannedFileType(CursorOut<true>& out, std::string_view line, const LineScan& scan) {
-  const std::size_t start = scan.marks[0] + 1;
+  MarkLook look = scan.FirstLook();
+  HasMark(scan, look);
+  const std::size_t start = TakeMark(look) + 1;
   out.Label("File Type : ");
   char* const type = out.at - start;  // type[i] is the copy of line[i]
   out.Value(line.substr(start));
-  const std::size_t kept = std::min(scan.markCount, kMarksKept);
-  for (std::size_t i = 1; i < kept; ++i) {
-    type[scan.marks[i]] = ':';
-  }
-  if (scan.markCount > kept) {
-    std::replace(type + scan.marks[kept - 1] + 1, out.at, '>', ':');
+  while (HasMark(scan, look)) {
+    type[TakeMark(look)] = ':';
   }
   out.Text("\r\n\r\n");
 }
@@ -210,13 +239,7 @@ std::string_view Trim(std::string_view text) {
   if (!text.empty() && !IsBlank(text.front()) && !IsBlank(text.back())) {
     return text;
   }
-  while (!text.empty() && IsBlank(text.front())) {
-    text.remove_prefix(1);
-  }
-  while (!text.empty() && IsBlank(text.back())) {
-    text.remove_suffix(1);
-  }
-  return text;
+  return TrimBlankEnds(text);
 }
 
 std::string_view NextField(std::string_view& workingLine) {
@@ -241,12 +264,11 @@ RecordKind KindOfLine(std::string_view line) {
 }
 
 RecordKind KindOfScannedLine(std::string_view line, const LineScan& scan) {
-  if (scan.markCount == 0) {
-    return RecordKind::kNone;
-  }
-  // Most tags are two bytes and their '>'. A blank in them would leave one
-  // letter after trimming, no tag: KindOfTag turns down blanks.
-  if (scan.marks[0] == 2) {
+  // Most tags are two bytes and their '>': the line's first mark is its
+  // third byte. A blank in them would leave one letter after trimming, no
+  // tag: KindOfTag turns down blanks.
+  constexpr std::uint64_t kFirstThree = 0b111;
+  if ((scan.firstMarks & kFirstThree) == 0b100) {
     return KindOfTag(line[0], line[1]);
   }
   return KindOfLine(line);
@@ -272,7 +294,7 @@ std::size_t MaxBlockSize(std::string_view line) {
   return line.size() + kLabelsAndBreaks + kScanSlack;
 }
 
-std::size_t WriteRecordBlock(char* out, RecordKind kind, std::string_view line) {
+[[gnu::noinline]] std::size_t WriteRecordBlock(char* out, RecordKind kind, std::string_view line) {
   CursorOut<false> cursor{out};
   PutRecordBlock(cursor, kind, line);
   return static_cast<std::size_t>(cursor.at - out);
@@ -284,7 +306,7 @@ std::size_t WriteScannedRecordBlock(char* out, RecordKind kind, std::string_view
   if (kind == RecordKind::kFileType) {
     PutScannedFileType(cursor, line, scan);
   } else {
-    PutFieldsBlock(cursor, kind, ScannedFields{line, scan});
+    PutFieldsBlock(cursor, kind, ScannedFields(line, scan));
   }
   return static_cast<std::size_t>(cursor.at - out);
 }

@@ -118,8 +118,8 @@ std::string Block(std::string_view line) {
 
 TEST(WriteRecordBlock, WritesEachKindsLines) {
   const struct {
-    std::string_view line;
-    std::string_view block;
+    std::string line;
+    std::string block;
   } cases[] = {
       {"CS>MySite>C:\\www\\site>index.html>",
        "Create Server :MySite :\r\nRoot Drive : C :\r\nRoot Directory : \\www\\site :\r\n"
@@ -142,11 +142,17 @@ TEST(WriteRecordBlock, WritesEachKindsLines) {
       {"FT>.gif>image/gif", "File Type : .gif:image/gif\r\n\r\n"},
       {"ft > .txt > text/plain >", "File Type :  .txt : text/plain :\r\n\r\n"},
       {"FT>", "File Type : \r\n\r\n"},
-      // More marks than a scan keeps.
+      // More marks than the record has fields.
       {"FT>a>b>c>d>e>f>g>h>", "File Type : a:b:c:d:e:f:g:h:\r\n\r\n"},
       {"CF>a>b>c>d>e>f>g>",
        "Create Frame : a :\r\nTarget Host : b :\r\nTarget Port : c :\r\nTarget Page : /d :\r\n"
        "Frame Title : e :\r\n\r\n"},
+      // Fields and marks past the first 56 bytes, and a mark just past them.
+      {"CF>" + std::string(60, 'n') + ">h>" + std::string(51, 'p') + ">x>",
+       "Create Frame : " + std::string(60, 'n') + " :\r\nTarget Host : h :\r\nTarget Port : " +
+           std::string(51, 'p') + " :\r\nTarget Page : /x :\r\nFrame Title :  :\r\n\r\n"},
+      {"FT>" + std::string(53, 't') + ">" + std::string(55, 'u') + ">v",
+       "File Type : " + std::string(53, 't') + ":" + std::string(55, 'u') + ":v\r\n\r\n"},
       {"SKIP>a>", ""},
   };
   for (const auto& testCase : cases) {
