@@ -112,10 +112,11 @@ platform::ErrorCode NextLine(LineReader& reader, std::string_view& line, bool& h
     std::size_t lineBreak = 0;
     if (control < reader.scannedEnd) {
       // The byte after the scanned part is one read, or the 0 put past them.
-      if (reader.buffer[control] == '\n') {
-        lineBreak = 1;
-      } else if (reader.buffer[control] == '\r' && reader.buffer[control + 1] == '\n') {
+      // CR LF is tested first, both bytes at once.
+      if (std::memcmp(reader.buffer + control, "\r\n", 2) == 0) {
         lineBreak = 2;
+      } else if (reader.buffer[control] == '\n') {
+        lineBreak = 1;
       }
     }
     if (lineBreak != 0) {

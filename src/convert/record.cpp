@@ -66,12 +66,14 @@ struct PieceOut {
   void Value(std::string_view value) { Text(value); }
 };
 
-// One output line: label, value, " :" and CR LF.
+// A line of a block is its label, its value, " :" and CR LF. Each label but
+// the block's first comes with the end of the line before it, and the last
+// line's end comes with the block's closing empty line, so that each is
+// written in one move.
 template <typename Out, std::size_t kLabelSize>
-void PutLine(Out& out, const char (&label)[kLabelSize], std::string_view value) {
+void PutLabelAndValue(Out& out, const char (&label)[kLabelSize], std::string_view value) {
   out.Label(label);
   out.Value(value);
-  out.Text(" :\r\n");
 }
 
 // A record's fields, taken one by one in order from the line with the
@@ -125,23 +127,23 @@ struct ScannedFields {
 
 template <typename Out, typename FieldSource>
 void PutServer(Out& out, FieldSource& fields) {
-  PutLine(out, "Create Server :", fields.Next());
+  PutLabelAndValue(out, "Create Server :", fields.Next());
   const std::string_view rootPath = fields.NextTrimmed();
   // The root directory is what follows the two characters that begin the
   // drive part; a path without a drive part is kept whole.
   const std::string_view drive = DrivePart(rootPath);
-  PutLine(out, "Root Drive : ", drive.substr(0, 1));
-  PutLine(out, "Root Directory : ", drive.empty() ? rootPath : rootPath.substr(2));
-  PutLine(out, "Start Page : \\", fields.NextTrimmed());
+  PutLabelAndValue(out, " :\r\nRoot Drive : ", drive.substr(0, 1));
+  PutLabelAndValue(out, " :\r\nRoot Directory : ", drive.empty() ? rootPath : rootPath.substr(2));
+  PutLabelAndValue(out, " :\r\nStart Page : \\", fields.NextTrimmed());
 }
 
 // The four lines that redirects and frames share.
 template <typename Out, std::size_t kLabelSize, typename FieldSource>
 void PutTarget(Out& out, const char (&firstLabel)[kLabelSize], FieldSource& fields) {
-  PutLine(out, firstLabel, fields.NextTrimmed());
-  PutLine(out, "Target Host : ", fields.NextTrimmed());
-  PutLine(out, "Target Port : ", fields.NextTrimmed());
-  PutLine(out, "Target Page : /", fields.NextTrimmed());
+  PutLabelAndValue(out, firstLabel, fields.NextTrimmed());
+  PutLabelAndValue(out, " :\r\nTarget Host : ", fields.NextTrimmed());
+  PutLabelAndValue(out, " :\r\nTarget Port : ", fields.NextTrimmed());
+  PutLabelAndValue(out, " :\r\nTarget Page : /", fields.NextTrimmed());
 }
 
 // The block of a server, redirect or frame, and its closing empty line.
@@ -156,13 +158,13 @@ void PutFieldsBlock(Out& out, RecordKind kind, FieldSource fields) {
       break;
     case RecordKind::kFrame:
       PutTarget(out, "Create Frame : ", fields);
-      PutLine(out, "Frame Title : ", fields.NextTrimmed());
+      PutLabelAndValue(out, " :\r\nFrame Title : ", fields.NextTrimmed());
       break;
     case RecordKind::kFileType:
     case RecordKind::kNone:
       return;
   }
-  out.Text("\r\n");
+  out.Label(" :\r\n\r\n");
 }
 
 // A file type's line, all of the line after the tag's '>' with every '>'
