@@ -43,18 +43,43 @@ void CountRecord(RecordKind kind) {
   }
 }
 
-// The kind of record in the line that `list` gave last, counted. A plain
-// line comes with the marks of its fields; any other takes the exact path,
-// which finds them itself.
-RecordKind CountedKind(const LineReader& list, std::string_view line) {
-  const RecordKind kind = list.scanned ? KindOfScannedLine(line, list.scan) : KindOfLine(line);
-  CountRecord(kind);
-  return kind;
-}
-
 // A piece of a block too long to be gathered whole, to the output file.
 void PutPiece(void* output, std::string_view piece) {
   CheckIo(WriteText(*static_cast<TextOutput*>(output), piece));
+}
+
+// Converts the plain lines that the reader has scanned, one after another,
+// with the places in the reader's buffer and in the output's kept in
+// registers; stops before the first line that is not one of them or whose
+// block might not fit in the output's room.
+void ConvertScannedLines(LineReader& list, TextOutput& output) {
+  ScannedLines lines = BeginScannedLines(list);
+  char* const base = output.buffer.data();
+  char* const end = base + output.buffer.size();
+  char* const due = base + DueSize(output);
+  char* at = base + output.used;
+  std::string_view line;
+  LineScan scan;
+  while (NextScannedLine(lines, line, scan)) {
+    if (MaxBlockSize(line) > static_cast<std::size_t>(end - at)) [[unlikely]] {
+      PutBackScannedLine(lines, line);
+      break;
+    }
+    const RecordKind kind = KindOfScannedLine(line, scan);
+    CountRecord(kind);
+    if (kind == RecordKind::kNone) {
+      continue;
+    }
+    at += WriteScannedRecordBlock(at, kind, line, scan);
+    if (at >= due) [[unlikely]] {
+      output.used = static_cast<std::size_t>(at - base);
+      EndScannedLines(list, lines);
+      CheckIo(WriteOut(output));
+      at = base + output.used;
+    }
+  }
+  EndScannedLines(list, lines);
+  output.used = static_cast<std::size_t>(at - base);
 }
 
 }  // namespace
@@ -63,28 +88,26 @@ void ConvertList(LineReader& list, TextOutput& output) {
   std::string_view line;
   bool haveLine = false;
   for (;;) {
+    ConvertScannedLines(list, output);
+    // Then one line that they left, by the exact path, or the end of the
+    // input.
     CheckIo(NextLine(list, line, haveLine));
     if (!haveLine) {
       break;
+    }
+    const RecordKind kind = KindOfLine(line);
+    CountRecord(kind);
+    if (kind == RecordKind::kNone) {
+      continue;
     }
     const std::size_t most = MaxBlockSize(line);
     if (most > output.blockSize) [[unlikely]] {
       // Written piece by piece, the long fields straight from the line: no
       // copy of a long line is ever gathered.
-      if (const RecordKind kind = CountedKind(list, line); kind != RecordKind::kNone) {
-        PutRecordBlockInPieces(kind, line, {PutPiece, &output});
-      }
+      PutRecordBlockInPieces(kind, line, {PutPiece, &output});
       continue;
     }
-    // The room is made before the kind is known, so that the kind's tests
-    // lead straight to its block.
-    char* const room = RoomFor(output, most);
-    const RecordKind kind = CountedKind(list, line);
-    if (kind == RecordKind::kNone) {
-      continue;
-    }
-    output.used += list.scanned ? WriteScannedRecordBlock(room, kind, line, list.scan)
-                                : WriteRecordBlock(room, kind, line);
+    output.used += WriteRecordBlock(RoomFor(output, most), kind, line);
     CheckIo(WriteOutWhenDue(output));
   }
 }

@@ -106,26 +106,12 @@ platform::ErrorCode NextLine(LineReader& reader, std::string_view& line, bool& h
   // a line, whole in the scanned part of the buffer, is taken as it stands,
   // with the marks that the scan found. (A 0x1A at the start of a line,
   // which ends the input, is a control byte: that line is not one of them.)
-  if (reader.begin < reader.scannedEnd) {
-    ScanLineInBlocks(reader.bits, reader.begin - reader.scannedBegin, reader.scan);
-    const std::size_t control = reader.begin + reader.scan.control;
-    std::size_t lineBreak = 0;
-    if (control < reader.scannedEnd) {
-      // The byte after the scanned part is one read, or the 0 put past them.
-      // CR LF is tested first, both bytes at once.
-      if (std::memcmp(reader.buffer + control, "\r\n", 2) == 0) {
-        lineBreak = 2;
-      } else if (reader.buffer[control] == '\n') {
-        lineBreak = 1;
-      }
-    }
-    if (lineBreak != 0) {
-      line = std::string_view(reader.buffer + reader.begin, control - reader.begin);
-      reader.begin = control + lineBreak;
-      reader.scanned = true;
-      haveLine = true;
-      return platform::kSuccess;
-    }
+  ScannedLines lines = BeginScannedLines(reader);
+  if (NextScannedLine(lines, line, reader.scan)) {
+    EndScannedLines(reader, lines);
+    reader.scanned = true;
+    haveLine = true;
+    return platform::kSuccess;
   }
   reader.scanned = false;
 

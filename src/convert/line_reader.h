@@ -7,6 +7,7 @@
 #define YARB2DUNQ_CONVERT_LINE_READER_H_
 
 #include <cstddef>
+#include <cstring>
 #include <string_view>
 
 #include "convert/line_scan.h"
@@ -56,5 +57,57 @@ struct LineReader {
 // Gives the next line in `line` (valid until the next call), or sets
 // `haveLine` to false at the end of the input.
 platform::ErrorCode NextLine(LineReader& reader, std::string_view& line, bool& haveLine);
+
+// The plain lines of the reader's scanned part, taken one after another
+// with NextScannedLine: a copy of the reader's place in its buffer, so that
+// a loop over them keeps it in registers. EndScannedLines gives the place
+// back to the reader.
+struct ScannedLines {
+  const char* buffer;
+  ScanBits bits;
+  std::size_t scannedBegin;
+  std::size_t scannedEnd;
+  std::size_t begin;
+};
+
+inline ScannedLines BeginScannedLines(const LineReader& reader) {
+  return {reader.buffer, reader.bits, reader.scannedBegin, reader.scannedEnd, reader.begin};
+}
+
+inline void EndScannedLines(LineReader& reader, const ScannedLines& lines) {
+  reader.begin = lines.begin;
+}
+
+// Takes the next line when it is a plain line (no control byte but the LF
+// or CR LF that ends it) whole in the scanned part, with its scan; gives
+// false, and takes nothing, for any other line.
+inline bool NextScannedLine(ScannedLines& lines, std::string_view& line, LineScan& scan) {
+  if (lines.begin >= lines.scannedEnd) {
+    return false;
+  }
+  ScanLineInBlocks(lines.bits, lines.begin - lines.scannedBegin, scan);
+  const std::size_t control = lines.begin + scan.control;
+  if (control >= lines.scannedEnd) {
+    return false;
+  }
+  // The byte after the scanned part is one read, or the 0 kept past them.
+  // CR LF is tested first, both bytes at once.
+  std::size_t lineBreak = 0;
+  if (std::memcmp(lines.buffer + control, "\r\n", 2) == 0) {
+    lineBreak = 2;
+  } else if (lines.buffer[control] == '\n') {
+    lineBreak = 1;
+  } else {
+    return false;
+  }
+  line = std::string_view(lines.buffer + lines.begin, control - lines.begin);
+  lines.begin = control + lineBreak;
+  return true;
+}
+
+// Gives back the line that NextScannedLine took last.
+inline void PutBackScannedLine(ScannedLines& lines, std::string_view line) {
+  lines.begin = static_cast<std::size_t>(line.data() - lines.buffer);
+}
 
 #endif  // YARB2DUNQ_CONVERT_LINE_READER_H_

@@ -113,12 +113,14 @@ struct ScannedFields {
     return {line.data() + start, opening - start};
   }
 
-  // Trim's test for the common case needs no test of the length here: an
-  // empty field lies between two marks, which are not blank, or at the
-  // line's end, before its line break, which is.
+  // Trim's test for the common case needs no test of the length here: the
+  // bytes on either side of an empty field are the marks around it, which
+  // are not blank, or, at the line's end, its last byte and its line break,
+  // which is.
   std::string_view NextTrimmed() {
     const std::string_view field = Next();
-    if (!IsBlank(field.data()[0]) && !IsBlank(field.data()[field.size() - 1])) {
+    const char* const fieldEnd = field.data() + field.size();
+    if (!IsBlank(field.data()[0]) && !IsBlank(fieldEnd[-1])) {
       return field;
     }
     return TrimBlankEnds(field);

@@ -43,15 +43,16 @@ inline char* RoomFor(TextOutput& output, std::size_t size) {
 // removed from it, so that writing out again never repeats them.
 platform::ErrorCode WriteOut(TextOutput& output);
 
-// Writes out the gathered text when a console wants it at once or a block
-// is full.
+// How much gathered text makes it due to be written out: a block, or any
+// at all for a console, which takes every line at once. (A handle of
+// unknown type fails at once, at the first line written to it.)
+inline std::size_t DueSize(const TextOutput& output) {
+  return output.type == platform::HandleType::kOther ? output.blockSize : 0;
+}
+
+// Writes out the gathered text when it is due.
 inline platform::ErrorCode WriteOutWhenDue(TextOutput& output) {
-  // A console takes every line at once; a handle of unknown type fails at
-  // once, at the first line written to it.
-  if (output.type != platform::HandleType::kOther || output.used >= output.blockSize) {
-    return WriteOut(output);
-  }
-  return platform::kSuccess;
+  return output.used >= DueSize(output) ? WriteOut(output) : platform::kSuccess;
 }
 
 // Adds `text`, then writes out when due. Text as long as a block goes
