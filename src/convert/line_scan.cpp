@@ -196,7 +196,7 @@ void ScanLineInBlocks(const ScanBits& bits, std::size_t start, LineScan& scan) {
   }
 }
 
-MarkLook LaterLook(const LineScan& scan, std::size_t after) {
+MarkLook LaterLook(LineScan scan, std::size_t after) {
   for (std::size_t start = after + kLookBytes; start < scan.control; start += kLookBytes) {
     const std::size_t left = scan.control - start;
     const std::uint64_t beforeEnd = left < kLookBytes ? (std::uint64_t{1} << left) - 1 : kLookMask;

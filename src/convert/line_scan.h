@@ -95,8 +95,9 @@ struct LineScan {
 void ScanLineInBlocks(const ScanBits& bits, std::size_t start, LineScan& scan);
 
 // The first look after the one at `after` that holds a mark of the line;
-// one with no marks when the line has no more.
-MarkLook LaterLook(const LineScan& scan, std::size_t after);
+// one with no marks when the line has no more. (`scan` is a copy, so that
+// a scan whose marks are taken can stay in registers.)
+MarkLook LaterLook(LineScan scan, std::size_t after);
 
 // Whether the line has a mark not yet taken: moves `look` on to the next
 // look that has one when it has none left.

@@ -208,19 +208,20 @@ void PutScannedFileType(CursorOut<true>& out, std::string_view line, const LineS
   out.Text("\r\n\r\n");
 }
 
-RecordKind KindOfTag(char first, char second) {
+// The kind named by the two bytes of a tag.
+RecordKind KindOfTag(const char* tag) {
   // Clearing bit 5 turns a to z into A to Z, and no other byte into one of
-  // the letters of a tag.
-  constexpr auto kUpper = static_cast<unsigned char>(~0x20);
-  switch ((static_cast<unsigned char>(first) & kUpper) << 8 |
-          (static_cast<unsigned char>(second) & kUpper)) {
-    case 'C' << 8 | 'S':
+  // the letters of a tag. The first byte is the low one, which lets the
+  // compiler load both at once where bytes come in that order.
+  constexpr unsigned kUpper = 0xDFDF;
+  switch ((static_cast<unsigned char>(tag[0]) | static_cast<unsigned char>(tag[1]) << 8) & kUpper) {
+    case 'C' | 'S' << 8:
       return RecordKind::kServer;
-    case 'C' << 8 | 'R':
+    case 'C' | 'R' << 8:
       return RecordKind::kRedirect;
-    case 'C' << 8 | 'F':
+    case 'C' | 'F' << 8:
       return RecordKind::kFrame;
-    case 'F' << 8 | 'T':
+    case 'F' | 'T' << 8:
       return RecordKind::kFileType;
     default:
       return RecordKind::kNone;
@@ -264,7 +265,7 @@ std::string_view NextField(std::string_view& workingLine) {
 
 RecordKind KindOfLine(std::string_view line) {
   const std::string_view tag = TagOf(line);
-  return tag.size() == 2 ? KindOfTag(tag[0], tag[1]) : RecordKind::kNone;
+  return tag.size() == 2 ? KindOfTag(tag.data()) : RecordKind::kNone;
 }
 
 RecordKind KindOfScannedLine(std::string_view line, const LineScan& scan) {
@@ -273,7 +274,7 @@ RecordKind KindOfScannedLine(std::string_view line, const LineScan& scan) {
   // tag: KindOfTag turns down blanks.
   constexpr std::uint64_t kFirstThree = 0b111;
   if ((scan.firstMarks & kFirstThree) == 0b100) {
-    return KindOfTag(line[0], line[1]);
+    return KindOfTag(line.data());
   }
   return KindOfLine(line);
 }
