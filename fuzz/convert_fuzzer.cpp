@@ -36,7 +36,7 @@ Conversion Convert(std::string_view list, std::size_t readSize, bool exactOnly) 
     if (kind != RecordKind::kNone) {
       ++conversion.records;
       const std::size_t start = conversion.output.size();
-      conversion.output.resize(start + MaxBlockSize(line));
+      conversion.output.resize(start + MaxBlockSize(line.size()));
       char* const out = conversion.output.data() + start;
       conversion.output.resize(start + (scanned
                                             ? WriteScannedRecordBlock(out, kind, line, reader.scan)

@@ -1,5 +1,6 @@
 #include "convert/convert.h"
 
+#include <algorithm>
 #include <string>
 
 #include "convert/line_reader.h"
@@ -50,30 +51,35 @@ void PutPiece(void* output, std::string_view piece) {
 
 // Converts the plain lines that the reader has scanned, one after another,
 // with the places in the reader's buffer and in the output's kept in
-// registers; stops before the first line that is not one of them or whose
-// block might not fit in the output's room.
+// registers; stops before the first line that is not one of them, or when
+// the output has no room known for another block.
 void ConvertScannedLines(LineReader& list, TextOutput& output) {
   ScannedLines lines = BeginScannedLines(list);
+  // Room for the block of the longest line that the scanned part can still
+  // give: while `at` stays at or below `full`, any line's block fits.
+  const std::size_t most =
+      MaxBlockSize(lines.begin < lines.scannedEnd ? lines.scannedEnd - lines.begin : 0);
+  char* at = RoomFor(output, most);
   char* const base = output.buffer.data();
-  char* const end = base + output.buffer.size();
+  char* const full = base + output.buffer.size() - most;
   char* const due = base + DueSize(output);
-  char* at = base + output.used;
+  // One test a block for both.
+  char* const check = std::min(due, full + 1);
   std::string_view line;
   LineScan scan;
   while (NextScannedLine(lines, line, scan)) {
-    if (MaxBlockSize(line) > static_cast<std::size_t>(end - at)) [[unlikely]] {
-      PutBackScannedLine(lines, line);
-      break;
-    }
     const RecordKind kind = KindOfScannedLine(line, scan);
     CountRecord(kind);
     if (kind == RecordKind::kNone) {
       continue;
     }
     at += WriteScannedRecordBlock(at, kind, line, scan);
-    if (at >= due) [[unlikely]] {
+    if (at >= check) [[unlikely]] {
       output.used = static_cast<std::size_t>(at - base);
       EndScannedLines(list, lines);
+      if (at < due) {
+        return;  // full: the next call makes more room
+      }
       CheckIo(WriteOut(output));
       at = base + output.used;
     }
@@ -100,7 +106,7 @@ void ConvertList(LineReader& list, TextOutput& output) {
     if (kind == RecordKind::kNone) {
       continue;
     }
-    const std::size_t most = MaxBlockSize(line);
+    const std::size_t most = MaxBlockSize(line.size());
     if (most > output.blockSize) [[unlikely]] {
       // Written piece by piece, the long fields straight from the line: no
       // copy of a long line is ever gathered.

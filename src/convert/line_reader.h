@@ -91,17 +91,13 @@ inline bool NextScannedLine(ScannedLines& lines, std::string_view& line, LineSca
     return false;
   }
   // The byte after the scanned part is one read, or the 0 kept past them.
-  // CR LF is tested first, both bytes at once.
-  std::size_t lineBreak = 0;
-  if (std::memcmp(lines.buffer + control, "\r\n", 2) == 0) {
-    lineBreak = 2;
-  } else if (lines.buffer[control] == '\n') {
-    lineBreak = 1;
-  } else {
+  // CR LF is tested with both bytes at once.
+  const bool crLf = std::memcmp(lines.buffer + control, "\r\n", 2) == 0;
+  if (!crLf && lines.buffer[control] != '\n') {
     return false;
   }
   line = std::string_view(lines.buffer + lines.begin, control - lines.begin);
-  lines.begin = control + lineBreak;
+  lines.begin = control + (crLf ? 2 : 1);
   return true;
 }
 

@@ -214,7 +214,9 @@ RecordKind KindOfTag(const char* tag) {
   // the letters of a tag. The first byte is the low one, which lets the
   // compiler load both at once where bytes come in that order.
   constexpr unsigned kUpper = 0xDFDF;
-  switch ((static_cast<unsigned char>(tag[0]) | static_cast<unsigned char>(tag[1]) << 8) & kUpper) {
+  const unsigned first = static_cast<unsigned char>(tag[0]);
+  const unsigned second = static_cast<unsigned char>(tag[1]);
+  switch ((first | second << 8) & kUpper) {
     case 'C' | 'S' << 8:
       return RecordKind::kServer;
     case 'C' | 'R' << 8:
@@ -294,9 +296,9 @@ std::string_view ShareDrivePart(std::string_view path) {
   return path;
 }
 
-std::size_t MaxBlockSize(std::string_view line) {
+std::size_t MaxBlockSize(std::size_t lineSize) {
   constexpr std::size_t kLabelsAndBreaks = 128;
-  return line.size() + kLabelsAndBreaks + kScanSlack;
+  return lineSize + kLabelsAndBreaks + kScanSlack;
 }
 
 [[gnu::noinline]] std::size_t WriteRecordBlock(char* out, RecordKind kind, std::string_view line) {

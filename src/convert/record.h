@@ -40,11 +40,11 @@ inline std::string_view DrivePart(std::string_view path) {
   return path.starts_with("\\\\") ? ShareDrivePart(path) : path.substr(0, 0);
 }
 
-// The most bytes that the block of the record in `line` can take: its
-// fields, the labels, and kScanSlack.
-std::size_t MaxBlockSize(std::string_view line);
+// The most bytes that the block of the record in a line of `lineSize` bytes
+// can take: its fields, the labels, and kScanSlack.
+std::size_t MaxBlockSize(std::size_t lineSize);
 
-// Writes at `out`, which has room for MaxBlockSize(line) bytes, the block of
+// Writes at `out`, which has room for MaxBlockSize(line.size()) bytes, the block of
 // lines, each ended by CR LF, that the record in `line` (tag included) of
 // the given kind becomes. Gives the number of bytes written.
 std::size_t WriteRecordBlock(char* out, RecordKind kind, std::string_view line);

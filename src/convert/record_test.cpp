@@ -92,7 +92,7 @@ void AppendPiece(void* context, std::string_view piece) {
 // The block of a line, by the exact path; the same bytes must come piece by
 // piece, and, for a line with no control byte, by the scanned path.
 std::string Block(std::string_view line) {
-  std::string out(MaxBlockSize(line), '\0');
+  std::string out(MaxBlockSize(line.size()), '\0');
   out.resize(WriteRecordBlock(out.data(), KindOfLine(line), line));
   std::string pieces;
   PutRecordBlockInPieces(KindOfLine(line), line, {AppendPiece, &pieces});
@@ -109,7 +109,7 @@ std::string Block(std::string_view line) {
   if (scan.control == line.size()) {
     const RecordKind kind = KindOfScannedLine(paddedLine, scan);
     EXPECT_EQ(kind, KindOfLine(line)) << line;
-    std::string scanned(MaxBlockSize(line), '\0');
+    std::string scanned(MaxBlockSize(line.size()), '\0');
     scanned.resize(WriteScannedRecordBlock(scanned.data(), kind, paddedLine, scan));
     EXPECT_EQ(scanned, out) << line;
   }
