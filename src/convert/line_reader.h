@@ -101,9 +101,4 @@ inline bool NextScannedLine(ScannedLines& lines, std::string_view& line, LineSca
   return true;
 }
 
-// Gives back the line that NextScannedLine took last.
-inline void PutBackScannedLine(ScannedLines& lines, std::string_view line) {
-  lines.begin = static_cast<std::size_t>(line.data() - lines.buffer);
-}
-
 #endif  // YARB2DUNQ_CONVERT_LINE_READER_H_
