@@ -176,7 +176,7 @@ void ScanBlocks(std::string_view text, const ScanBits& bits) {
 }
 
 void ScanLineInBlocks(const ScanBits& bits, std::size_t start, LineScan& scan) {
-  const std::uint64_t marks = BitsFrom(bits.marks, start) & kLookMask;
+  const std::uint64_t marks = BitsFrom(bits.marks, start);
   const std::uint64_t controls = BitsFrom(bits.controls, start) & kLookMask;
   if (controls != 0) [[likely]] {
     // The line ends in the first look: its marks are those below the
@@ -185,7 +185,7 @@ void ScanLineInBlocks(const ScanBits& bits, std::size_t start, LineScan& scan) {
     scan.firstMarks = marks & (controls ^ (controls - 1));
     return;
   }
-  scan.firstMarks = marks;
+  scan.firstMarks = marks & kLookMask;
   scan.markBits = bits.marks;
   scan.lineStart = start;
   for (std::size_t at = start + kLookBytes;; at += kLookBytes) {
