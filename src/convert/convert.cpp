@@ -76,12 +76,13 @@ void ConvertScannedLines(LineReader& list, TextOutput& output) {
     at += WriteScannedRecordBlock(at, kind, line, scan);
     if (at >= check) [[unlikely]] {
       output.used = static_cast<std::size_t>(at - base);
-      EndScannedLines(list, lines);
-      if (at < due) {
-        return;  // full: the next call makes more room
+      if (at >= due) {
+        CheckIo(WriteOutWhenDue(output));
+        at = base + output.used;
       }
-      CheckIo(WriteOut(output));
-      at = base + output.used;
+      if (at > full) {
+        break;  // no room known for another block: the next call makes it
+      }
     }
   }
   EndScannedLines(list, lines);

@@ -14,19 +14,41 @@ char* GrowFor(TextOutput& output, std::size_t size) {
   return output.buffer.data() + output.used;
 }
 
-platform::ErrorCode WriteOut(TextOutput& output) {
+namespace {
+
+// Writes out the first `size` bytes of the gathered text. The bytes that
+// went out, all of them or, on failure, some, are removed from it, so that
+// writing out again never repeats them.
+platform::ErrorCode WriteOutFirst(TextOutput& output, std::size_t size) {
   if (output.type == platform::HandleType::kUnknown) {
     return platform::kErrorNoStandardOutput;
   }
-  if (output.used == 0) {
+  if (size == 0) {
     return platform::kSuccess;
   }
   std::size_t written = 0;
-  const platform::ErrorCode result = platform::WriteBytes(
-      output.handle, std::string_view(output.buffer.data(), output.used), written);
+  const platform::ErrorCode result =
+      platform::WriteBytes(output.handle, std::string_view(output.buffer.data(), size), written);
   std::memmove(output.buffer.data(), output.buffer.data() + written, output.used - written);
   output.used -= written;
   return result;
+}
+
+}  // namespace
+
+platform::ErrorCode WriteOut(TextOutput& output) { return WriteOutFirst(output, output.used); }
+
+platform::ErrorCode WriteOutWhenDue(TextOutput& output) {
+  if (output.used < DueSize(output)) {
+    return platform::kSuccess;
+  }
+  if (output.type != platform::HandleType::kOther) {
+    return WriteOut(output);
+  }
+  // Whole pages, so that every write but the last begins and ends on a page
+  // of the file, which the system copies faster than pages it must share
+  // between two writes. The rest waits for the next write.
+  return WriteOutFirst(output, output.used - output.used % kWritePageBytes);
 }
 
 platform::ErrorCode WriteText(TextOutput& output, std::string_view text) {

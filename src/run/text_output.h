@@ -50,10 +50,13 @@ inline std::size_t DueSize(const TextOutput& output) {
   return output.type == platform::HandleType::kOther ? output.blockSize : 0;
 }
 
-// Writes out the gathered text when it is due.
-inline platform::ErrorCode WriteOutWhenDue(TextOutput& output) {
-  return output.used >= DueSize(output) ? WriteOut(output) : platform::kSuccess;
-}
+// The size of a page of a file: a block written out when due is a whole
+// number of them, and the rest stays gathered.
+inline constexpr std::size_t kWritePageBytes = 4096;
+
+// Writes out the gathered text when it is due: all of it to a console, and
+// whole pages of it to a file.
+platform::ErrorCode WriteOutWhenDue(TextOutput& output);
 
 // Adds `text`, then writes out when due. Text as long as a block goes
 // straight to the file, after what was gathered before it.
