@@ -14,29 +14,11 @@
 #include <string>
 
 #include "platform/profile_corpus.h"
+#include "scratch_directory.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// A fresh directory for one test, removed with everything in it at the end.
-struct ScratchDirectory {
-  fs::path path;
-
-  ScratchDirectory() {
-    path = fs::temp_directory_path() /
-           ("yarb2dunq-test-" +
-            std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
-    fs::create_directories(path);
-  }
-  ~ScratchDirectory() { fs::remove_all(path); }
-
-  std::string Write(const std::string& name, std::string_view content) const {
-    std::ofstream(path / name, std::ios::binary)
-        .write(content.data(), static_cast<std::streamsize>(content.size()));
-    return (path / name).string();
-  }
-};
 
 // Sets a file's last-write time. The run-time of the 32-bit Windows program
 // sets file times through a 32-bit time_t, which ends in 2038: on Windows
@@ -56,11 +38,6 @@ void SetLastWriteTime(const std::string& path, std::chrono::sys_seconds time) {
 #else
   fs::last_write_time(path, std::chrono::file_clock::from_sys(time));
 #endif
-}
-
-std::string ReadAll(const std::string& name) {
-  std::ifstream file(name, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 TEST(ReadProfileString, ReadsTheValueAsTheWindowsProfileReaderDoes) {
