@@ -15,15 +15,10 @@ constexpr char kEndOfText = 0x1A;
   throw OutOfMemoryFailure();
 }
 
-// How many bytes are scanned at a time.
-std::size_t ScannedSize(const LineReader& reader) {
-  return std::min(reader.initialCapacity, kMaxScanBytes);
-}
-
 // Brings the bits up to date from byte `changed` on, `changed` at or after
-// scannedBegin: scans up to ScannedSize bytes from scannedBegin.
+// scannedBegin: scans up to initialCapacity bytes from scannedBegin.
 void Rescan(LineReader& reader, std::size_t changed) {
-  const std::size_t scannedEnd = std::min(reader.end, reader.scannedBegin + ScannedSize(reader));
+  const std::size_t scannedEnd = std::min(reader.end, reader.scannedBegin + reader.initialCapacity);
   const std::size_t firstBlock =
       (std::min(changed, scannedEnd) - reader.scannedBegin) / kBlockBytes;
   const std::size_t from = reader.scannedBegin + firstBlock * kBlockBytes;
@@ -48,7 +43,7 @@ std::size_t MakeRoom(LineReader& reader) {
     return changed;
   }
   if (reader.bits.controls == nullptr) {
-    const std::size_t words = ScanWordsFor(ScannedSize(reader));
+    const std::size_t words = ScanWordsFor(reader.initialCapacity);
     auto* both = static_cast<std::uint64_t*>(std::malloc(2 * words * sizeof(std::uint64_t)));
     if (both == nullptr) {
       RunOutOfMemory();

@@ -36,8 +36,8 @@ struct LineReader {
   bool endOfFile = false;
 
   // The bits of buffer[scannedBegin, scannedEnd), that ScanBlocks gave:
-  // initialCapacity bytes at most (and kMaxScanBytes), from the front of the
-  // buffer or, after a line longer than that, from the line after it.
+  // initialCapacity bytes at most, from the front of the buffer or, after a
+  // line longer than that, from the line after it.
   ScanBits bits{nullptr, nullptr};
   std::size_t scannedBegin = 0;
   std::size_t scannedEnd = 0;

@@ -31,10 +31,6 @@ inline constexpr std::size_t kBlockBytes = 64;
 // their ends.
 inline constexpr std::size_t kScanSlack = 32;
 
-// The most bytes that ScanBlocks takes at once: a position in them fits in
-// 32 bits.
-inline constexpr std::size_t kMaxScanBytes = std::size_t{1} << 31;
-
 // The bits of a text that ScanBlocks writes: two arrays of 64-bit words,
 // bit i of word w for byte 64 w + i of the text.
 struct ScanBits {
@@ -49,9 +45,8 @@ constexpr std::size_t ScanWordsFor(std::size_t size) {
   return (size + kBlockBytes - 1) / kBlockBytes + 2;
 }
 
-// Writes the bits of `text`, at most kMaxScanBytes, to
-// ScanWordsFor(text.size()) words of each of bits' arrays. The bytes past
-// the end of text count as control bytes.
+// Writes the bits of `text` to ScanWordsFor(text.size()) words of each of bits' arrays. The bytes
+// past the end of text count as control bytes.
 void ScanBlocks(std::string_view text, const ScanBits& bits);
 
 using ScanBlocksFunction = void (*)(std::string_view text, const ScanBits& bits);
