@@ -301,7 +301,7 @@ std::size_t MaxBlockSize(std::size_t lineSize) {
   return lineSize + kLabelsAndBreaks + kScanSlack;
 }
 
-[[gnu::noinline]] std::size_t WriteRecordBlock(char* out, RecordKind kind, std::string_view line) {
+std::size_t WriteRecordBlock(char* out, RecordKind kind, std::string_view line) {
   CursorOut<false> cursor{out};
   PutRecordBlock(cursor, kind, line);
   return static_cast<std::size_t>(cursor.at - out);
