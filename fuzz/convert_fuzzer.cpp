@@ -22,28 +22,42 @@ struct Conversion {
   std::size_t records = 0;
 };
 
-// Converts as ConvertListFile does; with `exactOnly`, every line takes the
-// exact path.
+// Adds the block of one line: from its scan, when it has one.
+void Add(Conversion& conversion, std::string_view line, const LineScan* scan) {
+  const RecordKind kind = scan != nullptr ? KindOfScannedLine(line, *scan) : KindOfLine(line);
+  if (kind == RecordKind::kNone) {
+    return;
+  }
+  ++conversion.records;
+  const std::size_t start = conversion.output.size();
+  conversion.output.resize(start + MaxBlockSize(line.size()));
+  char* const out = conversion.output.data() + start;
+  conversion.output.resize(start + (scan != nullptr
+                                        ? WriteScannedRecordBlock(out, kind, line, *scan)
+                                        : WriteRecordBlock(out, kind, line)));
+}
+
+// Converts as ConvertList does: the plain lines of the scanned part one
+// after another, then one line by NextLine, and so on; with `exactOnly`,
+// every line by NextLine.
 Conversion Convert(std::string_view list, std::size_t readSize, bool exactOnly) {
   LineReader reader;
   ReadFromString(reader, list, readSize);
   Conversion conversion;
   std::string_view line;
-  bool haveLine = false;
-  while (NextLine(reader, line, haveLine) == platform::kSuccess && haveLine) {
-    const bool scanned = reader.scanned && !exactOnly;
-    const RecordKind kind = scanned ? KindOfScannedLine(line, reader.scan) : KindOfLine(line);
-    if (kind != RecordKind::kNone) {
-      ++conversion.records;
-      const std::size_t start = conversion.output.size();
-      conversion.output.resize(start + MaxBlockSize(line.size()));
-      char* const out = conversion.output.data() + start;
-      conversion.output.resize(start + (scanned
-                                            ? WriteScannedRecordBlock(out, kind, line, reader.scan)
-                                            : WriteRecordBlock(out, kind, line)));
+  for (;;) {
+    ScannedLines scanned = BeginScannedLines(reader);
+    LineScan scan;
+    while (!exactOnly && NextScannedLine(scanned, line, scan)) {
+      Add(conversion, line, &scan);
     }
+    EndScannedLines(reader, scanned);
+    bool haveLine = false;
+    if (NextLine(reader, line, haveLine) != platform::kSuccess || !haveLine) {
+      return conversion;
+    }
+    Add(conversion, line, nullptr);
   }
-  return conversion;
 }
 
 void Check(bool condition) {

@@ -97,19 +97,6 @@ LineReader::~LineReader() {
 }
 
 platform::ErrorCode NextLine(LineReader& reader, std::string_view& line, bool& haveLine) {
-  // Most lines hold no control byte but the LF or CR LF that ends them: such
-  // a line, whole in the scanned part of the buffer, is taken as it stands,
-  // with the marks that the scan found. (A 0x1A at the start of a line,
-  // which ends the input, is a control byte: that line is not one of them.)
-  ScannedLines lines = BeginScannedLines(reader);
-  if (NextScannedLine(lines, line, reader.scan)) {
-    EndScannedLines(reader, lines);
-    reader.scanned = true;
-    haveLine = true;
-    return platform::kSuccess;
-  }
-  reader.scanned = false;
-
   haveLine = false;
   while (reader.begin == reader.end && !reader.endOfFile) {
     if (const platform::ErrorCode result = ReadMore(reader); result != platform::kSuccess) {
@@ -120,8 +107,8 @@ platform::ErrorCode NextLine(LineReader& reader, std::string_view& line, bool& h
     return platform::kSuccess;
   }
 
-  // Any other line: finds its line break, reading on until it or the end of
-  // the file comes; bytes already searched are not searched again.
+  // Finds the line break, reading on until it or the end of the file comes;
+  // bytes already searched are not searched again.
   std::size_t searched = reader.begin;
   const char* lineFeed = nullptr;
   for (;;) {

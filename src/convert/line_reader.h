@@ -42,12 +42,6 @@ struct LineReader {
   std::size_t scannedBegin = 0;
   std::size_t scannedEnd = 0;
 
-  // For the line that NextLine gave last: true when it was a plain line
-  // (no control byte but its LF or CR LF end), taken as it stood in the
-  // buffer; `scan` then holds its '>' marks.
-  bool scanned = false;
-  LineScan scan;
-
   LineReader() = default;
   LineReader(const LineReader&) = delete;
   LineReader& operator=(const LineReader&) = delete;
@@ -55,7 +49,9 @@ struct LineReader {
 };
 
 // Gives the next line in `line` (valid until the next call), or sets
-// `haveLine` to false at the end of the input.
+// `haveLine` to false at the end of the input: any line, found byte by
+// byte. The plain lines of the scanned part come faster, with their marks,
+// from NextScannedLine (below); the two may be used in turn.
 platform::ErrorCode NextLine(LineReader& reader, std::string_view& line, bool& haveLine);
 
 // The plain lines of the reader's scanned part, taken one after another

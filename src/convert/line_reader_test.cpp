@@ -9,18 +9,33 @@
 
 namespace {
 
+// The lines as the list conversion takes them: the plain lines of the
+// scanned part, one after another, then one by NextLine, and so on; or,
+// with `exactOnly`, all by NextLine. Counts those that the scan gave.
 std::vector<std::string> LinesOf(std::string_view bytes, std::size_t readSize,
-                                 std::size_t initialCapacity = LineReader().initialCapacity) {
+                                 std::size_t initialCapacity = LineReader().initialCapacity,
+                                 bool exactOnly = false, int* scannedCount = nullptr) {
   LineReader reader;
   reader.initialCapacity = initialCapacity;
   ReadFromString(reader, bytes, readSize);
   std::vector<std::string> lines;
   std::string_view line;
-  bool haveLine = false;
-  while (NextLine(reader, line, haveLine) == platform::kSuccess && haveLine) {
+  for (;;) {
+    ScannedLines scanned = BeginScannedLines(reader);
+    LineScan scan;
+    while (!exactOnly && NextScannedLine(scanned, line, scan)) {
+      lines.emplace_back(line);
+      if (scannedCount != nullptr) {
+        ++*scannedCount;
+      }
+    }
+    EndScannedLines(reader, scanned);
+    bool haveLine = false;
+    if (NextLine(reader, line, haveLine) != platform::kSuccess || !haveLine) {
+      return lines;
+    }
     lines.emplace_back(line);
   }
-  return lines;
 }
 
 TEST(NextLine, FollowsTheTextFileRulesWhateverTheReadSize) {
@@ -52,8 +67,11 @@ TEST(NextLine, FollowsTheTextFileRulesWhateverTheReadSize) {
   };
   for (const auto& testCase : cases) {
     for (const std::size_t readSize : {1UL, 2UL, 3UL, 7UL, 1UL << 20}) {
-      EXPECT_EQ(LinesOf(testCase.bytes, readSize), testCase.lines)
-          << testCase.bytes << " read " << readSize << " at a time";
+      for (const bool exactOnly : {false, true}) {
+        EXPECT_EQ(LinesOf(testCase.bytes, readSize, LineReader().initialCapacity, exactOnly),
+                  testCase.lines)
+            << testCase.bytes << " read " << readSize << " at a time";
+      }
     }
   }
 }
@@ -98,17 +116,12 @@ TEST(NextLine, ScansTheLinesAfterALongOne) {
     }
     return lines;
   }();
-  LineReader reader;
-  reader.initialCapacity = 256;
-  ReadFromString(reader, bytes, 1 << 20);
-  std::string_view line;
-  bool haveLine = false;
-  ASSERT_EQ(NextLine(reader, line, haveLine), platform::kSuccess);
-  ASSERT_EQ(line.size(), 10000U);
   int scanned = 0;
-  while (NextLine(reader, line, haveLine) == platform::kSuccess && haveLine) {
-    EXPECT_EQ(line, "FT>.a>b/c>");
-    scanned += reader.scanned ? 1 : 0;
+  const std::vector<std::string> lines = LinesOf(bytes, 1 << 20, 256, false, &scanned);
+  ASSERT_EQ(lines.size(), 201U);
+  EXPECT_EQ(lines[0].size(), 10000U);
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    EXPECT_EQ(lines[i], "FT>.a>b/c>");
   }
   // Only a line cut by the end of the scanned part takes the exact path.
   EXPECT_GT(scanned, 180);
