@@ -23,7 +23,7 @@ std::string_view NextField(std::string_view& workingLine);
 RecordKind KindOfLine(std::string_view line);
 
 // The same for a line that `scan` (a scan of the line and what follows it)
-// has scanned, none of its marks taken yet: most tags need no search.
+// has scanned: most tags need no search.
 RecordKind KindOfScannedLine(std::string_view line, const LineScan& scan);
 
 // The drive part of a path that begins with two backslashes: "\\srv\share"
