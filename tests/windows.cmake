@@ -87,7 +87,7 @@ if(NOT cannot_run)
     set_tests_properties(wine.setup_${set} PROPERTIES FIXTURES_SETUP wine_${set})
     set_tests_properties(wine.cleanup_${set} PROPERTIES FIXTURES_CLEANUP wine_${set})
     set_tests_properties(wine.setup_${set} wine.cleanup_${set} ${tests_${set}} PROPERTIES
-      ENVIRONMENT "WINEPREFIX=${prefix_${set}};WINEDEBUG=-all")
+      ENVIRONMENT "WINEPREFIX=${prefix_${set}};WINEDEBUG=-all;YARB2DUNQ_VERSION=${PROJECT_VERSION}")
     set_tests_properties(${tests_${set}} PROPERTIES
       FIXTURES_REQUIRED wine_${set} RESOURCE_LOCK wine_${set})
   endforeach()

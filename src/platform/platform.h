@@ -26,6 +26,13 @@ using FileHandle = std::intptr_t;
 // The character that separates a directory from the name inside it.
 extern const char kDirectorySeparator;
 
+// True where the system's own tools take "/?" as a request for help.
+extern const bool kSlashAsksForHelp;
+
+// Where the Windows directory comes from, for the usage text: empty where it
+// is the system's, else the source in parentheses, after a blank.
+extern const std::string_view kWindowsDirectoryOrigin;
+
 // Done first, before anything else runs: makes failures of writes to closed
 // pipes come back as error codes instead of ending the process.
 void PrepareProcess();

@@ -28,6 +28,11 @@ namespace platform {
 
 const char kDirectorySeparator = '/';
 
+const bool kSlashAsksForHelp = false;
+
+const std::string_view kWindowsDirectoryOrigin =
+    " ($WINDIR, " YARB2DUNQ_DEFAULT_WINDOWS_DIRECTORY ")";
+
 namespace {
 
 // Windows system error codes of the same meaning as the errno values.

@@ -13,6 +13,10 @@ namespace platform {
 
 const char kDirectorySeparator = '\\';
 
+const bool kSlashAsksForHelp = true;
+
+const std::string_view kWindowsDirectoryOrigin;
+
 namespace {
 
 HANDLE AsHandle(FileHandle handle) { return reinterpret_cast<HANDLE>(handle); }

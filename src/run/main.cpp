@@ -1,13 +1,14 @@
 // yarb2dunq: converts the list file of the YARB web server into the list
 // format of the DUNQ web server.
 #include <new>
+#include <span>
 
 #include "platform/platform.h"
 #include "run/console.h"
 #include "run/failure.h"
 #include "run/run.h"
 
-int main() {
+int main(int argc, char** argv) {
   platform::PrepareProcess();
   if (!ReserveMemoryForFailures()) {
     // Nothing is written yet, so nothing is lost.
@@ -15,7 +16,9 @@ int main() {
     platform::EndProcess(1);
   }
   try {
-    RunSequence();
+    const std::span<const char* const> arguments(argv, static_cast<std::size_t>(argc));
+    RunSequence(RequestFromArguments(arguments.subspan(arguments.empty() ? 0 : 1),
+                                     platform::kSlashAsksForHelp));
     FinishStandardOutput();
   } catch (const Failure& failure) {
     ReportFailure(failure);

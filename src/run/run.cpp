@@ -9,8 +9,16 @@
 #include "run/messages.h"
 #include "settings/settings.h"
 
-void RunSequence() {
+void RunSequence(Request request) {
   ChooseLanguage();
+  if (request == Request::kHelp) {
+    PrintLine(UsageText());
+    return;
+  }
+  if (request == Request::kVersion) {
+    PrintLine(VersionText());
+    return;
+  }
   PrintMessage(MsgBanner);
   if (!LocateSettingsFile()) {
     PrintMessage(MsgNoSettingsFile);

@@ -2,8 +2,11 @@
 #ifndef YARB2DUNQ_RUN_RUN_H_
 #define YARB2DUNQ_RUN_RUN_H_
 
-// Runs every step. A failure ends it by throwing a Failure.
-void RunSequence();
+#include "run/usage.h"
+
+// Runs every step, or answers the request for help or the version instead.
+// A failure ends it by throwing a Failure.
+void RunSequence(Request request);
 
 // Writes the error report for `failure` on standard error, after what is
 // still gathered for standard output.

@@ -96,16 +96,23 @@ case_file() { cp "$CASE_DIR/${2:-$1}" "$CWD/$1"; }
 
 # run [--stdout=PATH|--stdout=closed|--stdout=fd:N] [--append-stdout]
 #     [--file-size-limit=KIB] [--address-space-limit=KIB] [--unprivileged]
-#     [--peak-memory] [VARIABLE=VALUE...]
+#     [--peak-memory] [VARIABLE=VALUE...] [-- ARGUMENT...]
 # Runs the program once in the working directory, with WINDIR pointing to
-# the case's Windows directory and no locale unless the case gives one.
+# the case's Windows directory and no locale unless the case gives one, and
+# with the ARGUMENTs after "--" (none unless given).
 # --peak-memory measures its peak resident memory (Linux only; see
 # expect_peak_memory_at_most).
 run() {
   local stdout=$WORK/stdout append=0 limit= address_space=
-  local variables=() user=() measure=()
-  for argument in "$@"; do
+  local variables=() user=() measure=() arguments=()
+  while (($#)); do
+    local argument=$1
+    shift
     case $argument in
+      --)
+        arguments=("$@")
+        break
+        ;;
       --stdout=*) stdout=${argument#--stdout=} ;;
       --append-stdout) append=1 ;;
       --file-size-limit=*) limit=${argument#--file-size-limit=} ;;
@@ -157,7 +164,7 @@ run() {
     exec 2>"$WORK/stderr"
     exec env -u LC_ALL -u LC_MESSAGES -u LC_CTYPE -u LANG -u LANGUAGE \
       "WINDIR=$WINDOWS_DIR" "${variables[@]}" "${user[@]}" "${measure[@]}" "${EMULATOR[@]}" \
-      "$PROGRAM"
+      "$PROGRAM" "${arguments[@]}"
   )
   EXIT_CODE=$?
   set -e
@@ -202,6 +209,41 @@ expect_stdout_converted() {
   expect_stdout "$BANNER_EN" "Yarb.Ini Found..." "Yarb.Lst Found..." \
     "DUNQ_servers.lst created..." "" "Founded:" "" \
     "Servers - $1" "Redirects - $2" "Frames - $3" "file types - $4"
+}
+
+# expect_stdout_usage en|ru: standard output is the usage, in that
+# language, as this system's program gives it.
+expect_stdout_usage() {
+  local origin=" (\$WINDIR, /etc)" help="--help    "
+  if [[ $TARGET == windows ]]; then
+    origin="" help="--help, /?"
+  fi
+  if [[ $1 == ru ]]; then
+    expect_stdout "Использование: yarb2dunq [--help | --version]" "" \
+      "Переносит список веб-сервера YARB в список веб-сервера DUNQ. Запускается" \
+      "без аргументов в папке, где должен лежать новый список." "" \
+      "Читает YARB.INI в папке Windows$origin" \
+      'и файл списка, названный в нём ключом "List File" раздела [Server],' \
+      "и пишет каждую запись списка в DUNQ_servers.lst в текущей папке," \
+      "очищая прежний файл с этим именем." "" \
+      "Код выхода: 0, когда работа доведена до конца (и когда файл не найден);" \
+      "1 после ошибки файловой операции, о которой сказано в потоке ошибок." "" \
+      "  $help  показать этот текст и выйти" \
+      "  --version   показать версию и выйти"
+  else
+    expect_stdout "Usage: yarb2dunq [--help | --version]" "" \
+      "Converts the list file of the YARB web server into the list of the DUNQ" \
+      "web server. Run it with no arguments in the folder where the new list" \
+      "should go." "" \
+      "It reads YARB.INI in the Windows folder$origin" \
+      'and the list file that its key "List File" of section [Server] names,' \
+      "and writes every record of that list to DUNQ_servers.lst in the current" \
+      "folder, emptying a file of that name." "" \
+      "Exit code: 0 when the run completes, also when a file is not found; 1" \
+      "after a failed file operation, reported on standard error." "" \
+      "  $help  show this text and exit" \
+      "  --version   show the version and exit"
+  fi
 }
 
 # expect_stderr_report MESSAGE [KIND]: standard error is the error report.
