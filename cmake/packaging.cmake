@@ -6,8 +6,8 @@
 # turns the layout into what Debian policy asks for).
 #
 # Windows: the package is a .zip of what an administrator copies to the
-# YARB machine: yarb2dunq.exe, README.txt and LICENSE.txt, with CR LF line
-# ends. The package build (YARB2DUNQ_WINDOWS_PACKAGES) makes one for each
+# YARB machine: yarb2dunq.exe, README.txt (the administrator's page, made
+# from doc/README.txt.in) and LICENSE.txt, with CR LF line ends. The package build (YARB2DUNQ_WINDOWS_PACKAGES) makes one for each
 # Windows program.
 include(GNUInstallDirs)
 
@@ -19,9 +19,10 @@ set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/packages)
 
+# Made in every build, so that the Linux tests check it too.
+configure_file(doc/README.txt.in ${CMAKE_BINARY_DIR}/README.txt @ONLY NEWLINE_STYLE CRLF)
 if(WIN32)
   install(TARGETS yarb2dunq RUNTIME DESTINATION .)
-  configure_file(README.md ${CMAKE_BINARY_DIR}/README.txt @ONLY NEWLINE_STYLE CRLF)
   configure_file(LICENSE ${CMAKE_BINARY_DIR}/LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
   install(FILES ${CMAKE_BINARY_DIR}/README.txt ${CMAKE_BINARY_DIR}/LICENSE.txt DESTINATION .)
   set(CPACK_GENERATOR ZIP)

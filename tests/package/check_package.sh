@@ -44,12 +44,14 @@ case $kind in
     root=$(echo "$root"/yarb2dunq-*)
     program=$root/yarb2dunq.exe
     expected=(LICENSE.txt README.txt yarb2dunq.exe)
-    for text in README.txt LICENSE.txt; do
-      # Every line ends with CR LF, for Notepad.
-      if grep -q $'[^\r]$\|^$' "$root/$text"; then
-        fail "$text has a line that does not end with CR LF"
-      fi
-    done
+    # Every line ends with CR LF, for Notepad.
+    if grep -q $'[^\r]$\|^$' "$root/LICENSE.txt"; then
+      fail "LICENSE.txt has a line that does not end with CR LF"
+    fi
+    # The administrator's page, for the version the folder names.
+    version=${root##*/yarb2dunq-}
+    sh "$(dirname "$0")/check_readme_txt.sh" "$root/README.txt" "${version%-win*}" ||
+      fail "its README.txt is not the administrator's page"
     ;;
   *) fail "unknown kind $kind" ;;
 esac
