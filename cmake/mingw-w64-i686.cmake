@@ -2,4 +2,6 @@
 set(CMAKE_SYSTEM_PROCESSOR x86)
 set(YARB2DUNQ_MINGW_TRIPLET i686-w64-mingw32)
 set(YARB2DUNQ_SUBSYSTEM_VERSION 5.01)
+# Under 64-bit Windows the program gets 4 GiB of address space, not 2.
+set(YARB2DUNQ_ARCH_LINKER_FLAGS "-Wl,--large-address-aware")
 include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64.cmake)

@@ -30,7 +30,17 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # XP x64 and Server 2003, subsystem 5.02). Declaring it hides every newer
 # API from the headers, so that a call to one fails to compile, and the
 # subsystem version lets the loader of that Windows start the program.
-set(CMAKE_CXX_FLAGS_INIT "-D_WIN32_WINNT=0x0501 -DWINVER=0x0501")
+#
+# Hardened as Windows reviewers expect: a stack protector (libssp, linked
+# statically, seeds its canary through three ADVAPI32 functions that XP
+# has) and fortified string and memory functions; the image relocatable
+# (ASLR), its data never executable (DEP), stated rather than left to the
+# linker's defaults; and aware of Terminal Server, without which Windows
+# gives a program in a Remote Desktop session the user's private Windows
+# folder instead of the system's, where YARB.INI is.
+set(CMAKE_CXX_FLAGS_INIT
+    "-D_WIN32_WINNT=0x0501 -DWINVER=0x0501 -fstack-protector-strong -D_FORTIFY_SOURCE=2")
 # The .exe needs nothing but Windows' own DLLs.
 set(CMAKE_EXE_LINKER_FLAGS_INIT
-    "-static -static-libgcc -static-libstdc++ -Wl,--subsystem,console:${YARB2DUNQ_SUBSYSTEM_VERSION}")
+    "-static -static-libgcc -static-libstdc++ -Wl,--subsystem,console:${YARB2DUNQ_SUBSYSTEM_VERSION} \
+-Wl,--dynamicbase -Wl,--nxcompat -Wl,--tsaware ${YARB2DUNQ_ARCH_LINKER_FLAGS}")

@@ -4,8 +4,8 @@
 #   <arch>/       the program exactly as shipped (win32 thread model) and
 #                 the helper programs that the cases run beside it, and
 #   <arch>-unit/  the unit tests (POSIX thread model, for GoogleTest),
-# and then runs, on each program, the import check, the resource check, the
-# unit tests and every end-to-end case: both programs in one 64-bit Wine
+# and then runs, on each program, the import and hardening checks, the
+# resource check, the unit tests and every end-to-end case: both programs in one 64-bit Wine
 # prefix, and the 32-bit program once more in a 32-bit prefix that presents
 # itself as Windows XP.
 include(${PROJECT_SOURCE_DIR}/cmake/windows_build.cmake)
@@ -63,6 +63,8 @@ foreach(arch x86 x64)
   add_test(NAME ${arch}.imports
     COMMAND sh ${wine}/check_imports.sh ${${arch}_triplet}-objdump ${program}
             ${${arch}_format} ${${arch}_subsystem} ${${arch}_oldest} ${wine}/imports.txt)
+  # The protections its headers ask Windows for; no Wine needed either.
+  add_test(NAME ${arch}.hardening COMMAND bash ${wine}/check_hardening.sh ${program})
   add_program_test(${arch}.resources
     bash ${wine}/check_resources.sh ${program} ${shipped}/show_resources.exe
          ${shipped}/yarb2dunq.manifest ${PROJECT_VERSION} ${run_${arch}})
