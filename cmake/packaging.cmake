@@ -18,6 +18,13 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/packages)
+# CPack lists an archive's members in the order the file system gives them
+# and with their owners and times: once packed, each package is packed again
+# with its members sorted by name, owned by root, with fixed modes and the
+# build's date; then SHA256SUMS is written beside the packages.
+set(CPACK_YARB2DUNQ_SOURCE_DATE_EPOCH ${YARB2DUNQ_SOURCE_DATE_EPOCH})
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/repack.cmake)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/cpack_project.cmake)
 
 # Made in every build, so that the Linux tests check it too.
 configure_file(doc/README.txt.in ${CMAKE_BINARY_DIR}/README.txt @ONLY NEWLINE_STYLE CRLF)

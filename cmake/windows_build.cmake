@@ -2,7 +2,8 @@
 #                   [INSTALL_COMMAND ...])
 # A build of this project for Windows, ARCH x86 (32-bit) or x64, in the
 # folder NAME of this build and with its build type, made again every time
-# this build is. Without INSTALL_COMMAND nothing is installed.
+# this build is, with the same date (cmake/source_date.cmake). Without
+# INSTALL_COMMAND nothing is installed.
 include(ExternalProject)
 
 function(add_windows_build name arch)
@@ -19,7 +20,8 @@ function(add_windows_build name arch)
   ExternalProject_Add(${name}
     SOURCE_DIR ${PROJECT_SOURCE_DIR}
     BINARY_DIR ${CMAKE_BINARY_DIR}/${name}
-    CMAKE_ARGS --toolchain ${toolchain} -DCMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE} ${arg_CMAKE_ARGS}
+    CMAKE_ARGS --toolchain ${toolchain} -DCMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE}
+               -DYARB2DUNQ_SOURCE_DATE_EPOCH=${YARB2DUNQ_SOURCE_DATE_EPOCH} ${arg_CMAKE_ARGS}
     ${build_command}
     # Quoted: an empty command, when none is given, installs nothing.
     INSTALL_COMMAND "${arg_INSTALL_COMMAND}"

@@ -14,7 +14,22 @@ add_test(NAME package.tgz
 add_test(NAME package.lintian
   COMMAND lintian --fail-on error,warning
           ${packages}/${CPACK_PACKAGE_NAME}_${PROJECT_VERSION}_amd64.deb)
-set(package_tests package.deb package.tgz package.lintian)
+# The programs as hardened as Debian's reviewers check them.
+add_test(NAME package.hardening
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/check_hardening.sh
+          ${packages}/${CPACK_PACKAGE_NAME}_${PROJECT_VERSION}_amd64.deb)
+set_tests_properties(package.hardening PROPERTIES SKIP_RETURN_CODE 77)
+# SHA256SUMS names the four packages, with their sums.
+add_test(NAME package.sums
+  COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/check_sums.sh ${packages}
+          ${CPACK_PACKAGE_NAME}_${PROJECT_VERSION}_amd64.deb ${name_version}-Linux.tar.gz
+          ${name_version}-win32.zip ${name_version}-win64.zip)
+# Packed again from a copy of the tree in another folder: the same bytes.
+add_test(NAME package.reproducible
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/check_reproducible.sh ${PROJECT_SOURCE_DIR} ${packages})
+set_tests_properties(package.reproducible PROPERTIES TIMEOUT 1800)
+set(package_tests package.deb package.tgz package.lintian package.hardening package.sums
+    package.reproducible)
 
 # The Windows packages' programs run under Wine, in a prefix of their own.
 set(wine ${PROJECT_SOURCE_DIR}/tests/wine)
