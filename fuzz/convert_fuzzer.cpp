@@ -1,8 +1,9 @@
 // Fuzzes the line reader and the record conversion together over arbitrary
 // list files. The first byte of an input chooses the size of the reads; the
 // rest is the list. Beyond surviving, the conversion must:
-// - give the same output however the bytes are split into reads, and
-//   whether a plain line takes the scanned path or the exact one;
+// - give the same output however the bytes are split into reads, whether
+//   a plain line takes the scanned path or the exact one, and whichever
+//   version of the block scan scans it;
 // - end every output line with CR LF, and hold CR and LF nowhere else;
 // - write one block, ended by an empty line, for each record it counts.
 #include <cstddef>
@@ -12,6 +13,7 @@
 #include <string_view>
 
 #include "convert/line_reader.h"
+#include "convert/line_scan.h"
 #include "convert/record.h"
 #include "read_in_pieces.h"
 
@@ -75,11 +77,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::size_t readSize = data[0] % 64 + 1;
   const std::string_view list(reinterpret_cast<const char*>(data + 1), size - 1);
 
-  const Conversion whole = Convert(list, list.size() + 1, false);
-  const Conversion pieces = Convert(list, readSize, false);
   const Conversion exact = Convert(list, list.size() + 1, true);
-  Check(whole.output == pieces.output && whole.output == exact.output);
-  Check(whole.records == pieces.records && whole.records == exact.records);
+  // Read in pieces, with each version of the block scan, the best last, so
+  // that the read in one piece takes the best.
+  for (const auto& version : ScanBlocksVersions()) {
+    UseScanBlocksVersion(version.second);
+    const Conversion pieces = Convert(list, readSize, false);
+    Check(pieces.output == exact.output && pieces.records == exact.records);
+  }
+  const Conversion whole = Convert(list, list.size() + 1, false);
+  Check(whole.output == exact.output && whole.records == exact.records);
 
   std::size_t emptyLines = 0;
   std::string_view rest = whole.output;

@@ -6,15 +6,16 @@
 #include <vector>
 
 #include "read_in_pieces.h"
+#include "scan_versions.h"
 
 namespace {
 
 // The lines as the list conversion takes them: the plain lines of the
 // scanned part, one after another, then one by NextLine, and so on; or,
 // with `exactOnly`, all by NextLine. Counts those that the scan gave.
-std::vector<std::string> LinesOf(std::string_view bytes, std::size_t readSize,
-                                 std::size_t initialCapacity = LineReader().initialCapacity,
-                                 bool exactOnly = false, int* scannedCount = nullptr) {
+std::vector<std::string> LinesWithOneScanVersion(std::string_view bytes, std::size_t readSize,
+                                                 std::size_t initialCapacity, bool exactOnly,
+                                                 int* scannedCount) {
   LineReader reader;
   reader.initialCapacity = initialCapacity;
   ReadFromString(reader, bytes, readSize);
@@ -36,6 +37,32 @@ std::vector<std::string> LinesOf(std::string_view bytes, std::size_t readSize,
     }
     lines.emplace_back(line);
   }
+}
+
+// The same, with each version of the block scan: all must give the same
+// lines, and the same count of scanned ones.
+std::vector<std::string> LinesOf(std::string_view bytes, std::size_t readSize,
+                                 std::size_t initialCapacity = LineReader().initialCapacity,
+                                 bool exactOnly = false, int* scannedCount = nullptr) {
+  std::vector<std::string> lines;
+  int count = 0;
+  bool first = true;
+  ForEachScanVersion([&](const char*) {
+    int versionCount = 0;
+    const std::vector<std::string> versionLines =
+        LinesWithOneScanVersion(bytes, readSize, initialCapacity, exactOnly, &versionCount);
+    if (!first) {
+      EXPECT_EQ(versionLines, lines);
+      EXPECT_EQ(versionCount, count);
+    }
+    lines = versionLines;
+    count = versionCount;
+    first = false;
+  });
+  if (scannedCount != nullptr) {
+    *scannedCount += count;
+  }
+  return lines;
 }
 
 TEST(NextLine, FollowsTheTextFileRulesWhateverTheReadSize) {

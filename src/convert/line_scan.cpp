@@ -164,15 +164,23 @@ std::vector<std::pair<const char*, ScanBlocksFunction>> ScanBlocksVersions() {
   return versions;
 }
 
+namespace {
+
+// The version that ScanBlocks takes: the best, found at its first call,
+// unless a test has chosen another.
+ScanBlocksFunction chosenVersion = nullptr;
+
+}  // namespace
+
+void UseScanBlocksVersion(ScanBlocksFunction version) { chosenVersion = version; }
+
 void ScanBlocks(std::string_view text, const ScanBits& bits) {
-  static const ScanBlocksFunction best = [] {
-    ScanBlocksFunction found = nullptr;
+  if (chosenVersion == nullptr) [[unlikely]] {
     for (const auto& version : AllVersions()) {
-      found = version.second != nullptr ? version.second : found;
+      chosenVersion = version.second != nullptr ? version.second : chosenVersion;
     }
-    return found;
-  }();
-  best(text, bits);
+  }
+  chosenVersion(text, bits);
 }
 
 void ScanLineInBlocks(const ScanBits& bits, std::size_t start, LineScan& scan) {

@@ -55,6 +55,11 @@ using ScanBlocksFunction = void (*)(std::string_view text, const ScanBits& bits)
 // last is the one that ScanBlocks takes.
 std::vector<std::pair<const char*, ScanBlocksFunction>> ScanBlocksVersions();
 
+// Makes ScanBlocks take `version`, one of ScanBlocksVersions(), from now
+// on: the tests convert with each version the processor can run, as the
+// program takes only the best one.
+void UseScanBlocksVersion(ScanBlocksFunction version);
+
 // How far one look at a line's bits reaches: the bits of at least 57 bytes
 // from any byte come in one 8-byte load, and 56 is a whole number of bytes.
 inline constexpr std::size_t kLookBytes = 56;

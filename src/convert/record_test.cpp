@@ -90,7 +90,8 @@ void AppendPiece(void* context, std::string_view piece) {
 }
 
 // The block of a line, by the exact path; the same bytes must come piece by
-// piece, and, for a line with no control byte, by the scanned path.
+// piece, and, for a line with no control byte, by the scanned path with
+// each version of the block scan.
 std::string Block(std::string_view line) {
   std::string out(MaxBlockSize(line.size()), '\0');
   out.resize(WriteRecordBlock(out.data(), KindOfLine(line), line));
@@ -103,15 +104,17 @@ std::string Block(std::string_view line) {
   const std::size_t words = ScanWordsFor(padded.size());
   std::vector<std::uint64_t> both(2 * words);
   const ScanBits bits{both.data(), both.data() + words};
-  ScanBlocks(padded, bits);
-  LineScan scan;
-  ScanLineInBlocks(bits, 0, scan);
-  if (scan.control == line.size()) {
-    const RecordKind kind = KindOfScannedLine(paddedLine, scan);
-    EXPECT_EQ(kind, KindOfLine(line)) << line;
-    std::string scanned(MaxBlockSize(line.size()), '\0');
-    scanned.resize(WriteScannedRecordBlock(scanned.data(), kind, paddedLine, scan));
-    EXPECT_EQ(scanned, out) << line;
+  for (const auto& [name, scanVersion] : ScanBlocksVersions()) {
+    scanVersion(padded, bits);
+    LineScan scan;
+    ScanLineInBlocks(bits, 0, scan);
+    if (scan.control == line.size()) {
+      const RecordKind kind = KindOfScannedLine(paddedLine, scan);
+      EXPECT_EQ(kind, KindOfLine(line)) << name << ": " << line;
+      std::string scanned(MaxBlockSize(line.size()), '\0');
+      scanned.resize(WriteScannedRecordBlock(scanned.data(), kind, paddedLine, scan));
+      EXPECT_EQ(scanned, out) << name << ": " << line;
+    }
   }
   return out;
 }
@@ -133,6 +136,16 @@ TEST(WriteRecordBlock, WritesEachKindsLines) {
       {"CF>News>backend>80>page>My Title>",
        "Create Frame : News :\r\nTarget Host : backend :\r\nTarget Port : 80 :\r\n"
        "Target Page : /page :\r\nFrame Title : My Title :\r\n\r\n"},
+      // Blanks around a name, on either side: trimmed on both paths.
+      {"CR>Red1 >backend >81 > page>",
+       "Create Redirect : Red1 :\r\nTarget Host : backend :\r\nTarget Port : 81 :\r\n"
+       "Target Page : /page :\r\n\r\n"},
+      {"CR> Red2>  backend> 81>page >",
+       "Create Redirect : Red2 :\r\nTarget Host : backend :\r\nTarget Port : 81 :\r\n"
+       "Target Page : /page :\r\n\r\n"},
+      {"CF> News >h> 80 >p> My Title >",
+       "Create Frame : News :\r\nTarget Host : h :\r\nTarget Port : 80 :\r\n"
+       "Target Page : /p :\r\nFrame Title : My Title :\r\n\r\n"},
       {"CR>OnlyName",
        "Create Redirect :  :\r\nTarget Host :  :\r\nTarget Port :  :\r\nTarget Page : / :\r\n\r\n"},
       {"CF> a \t> h >\t8 > p > t t >extra>",

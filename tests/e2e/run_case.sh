@@ -71,6 +71,13 @@ skip() {
   exit 77
 }
 
+# A build of the program made to take the block scan version that
+# YARB2DUNQ_SCAN_VERSION names runs only where the processor has it.
+if [[ -n ${YARB2DUNQ_SCAN_VERSION-} ]] &&
+  ! "${YARB2DUNQ_SCAN_VERSIONS:?the scan_versions helper}" | grep -qx "$YARB2DUNQ_SCAN_VERSION"; then
+  skip "this processor cannot run the $YARB2DUNQ_SCAN_VERSION scan"
+fi
+
 fail() {
   echo "FAIL: $*" >&2
   FAILED=1
