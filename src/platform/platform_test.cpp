@@ -50,6 +50,24 @@ TEST(ReadProfileString, ReadsTheValueAsTheWindowsProfileReaderDoes) {
   }
 }
 
+// The Linux reader reads the file 64 KiB at a time: a line break, or a
+// CR alone, on either side of that edge changes nothing.
+TEST(ReadProfileString, FindsTheValueAcrossTheReadBuffersEdge) {
+  const ScratchDirectory scratch;
+  constexpr std::size_t kEdge = 64 * 1024;
+  for (const std::string_view sectionEnd : {"\r", "\n", "\r\n"}) {
+    for (std::size_t lineFeedAt = kEdge - 3; lineFeedAt <= kEdge + 1; ++lineFeedAt) {
+      // A filler line whose line feed is byte `lineFeedAt` of the file.
+      std::string content = "[Server]" + std::string(sectionEnd) + "Filler=";
+      content += std::string(lineFeedAt - content.size(), 'f') + "\n";
+      content += "List File=list.lst\r\n";
+      const std::string path = scratch.Write("edge.ini", content);
+      EXPECT_EQ(platform::ReadProfileString("Server", "List File", path), "list.lst")
+          << "line feed at " << lineFeedAt << ", section line ended by " << sectionEnd.size();
+    }
+  }
+}
+
 TEST(FileExists, IsTrueForFilesWithADosDateOnly) {
   using std::chrono::year;
   const ScratchDirectory scratch;

@@ -26,6 +26,10 @@ inline constexpr ProfileCase kProfileCorpus[] = {
     {"[Server]\nList File=first.lst\nList File=second.lst\n", "first.lst"},
     {"[Server]\nOther=x\n[Server]\nList File=second.lst\n", ""},
     {"[Other]\nList File=other.lst\n[Server]\nList File=a.lst\n", "a.lst"},
+    // Names that differ from the section's or the key's in one byte only.
+    {"[Xerver]\nList File=x.lst\n[Server]\nList File=a.lst\n", "a.lst"},
+    {"[Servex]\nList File=x.lst\n[Server]\nList File=a.lst\n", "a.lst"},
+    {"[Server]\nXist File=x.lst\nList Filx=y.lst\nList File=a.lst\n", "a.lst"},
     {"List File=before.lst\n[Server]\n", ""},
     {"[Server\nList File=a.lst\n", ""},
     {"[Server]\n[Server\nList File=a.lst\n", "a.lst"},

@@ -101,7 +101,7 @@ file() {
 # directory.
 case_file() { cp "$CASE_DIR/${2:-$1}" "$CWD/$1"; }
 
-# run [--stdout=PATH|--stdout=closed|--stdout=fd:N] [--append-stdout]
+# run [--stdout=PATH|--stdout=closed|--stdout=fd:N] [--append-stdout] [--stdin-closed]
 #     [--file-size-limit=KIB] [--address-space-limit=KIB] [--unprivileged]
 #     [--peak-memory] [VARIABLE=VALUE...] [-- ARGUMENT...]
 # Runs the program once in the working directory, with WINDIR pointing to
@@ -110,7 +110,7 @@ case_file() { cp "$CASE_DIR/${2:-$1}" "$CWD/$1"; }
 # --peak-memory measures its peak resident memory (Linux only; see
 # expect_peak_memory_at_most).
 run() {
-  local stdout=$WORK/stdout append=0 limit= address_space=
+  local stdout=$WORK/stdout append=0 limit= address_space= stdin_closed=0
   local variables=() user=() measure=() arguments=()
   while (($#)); do
     local argument=$1
@@ -122,6 +122,7 @@ run() {
         ;;
       --stdout=*) stdout=${argument#--stdout=} ;;
       --append-stdout) append=1 ;;
+      --stdin-closed) stdin_closed=1 ;;
       --file-size-limit=*) limit=${argument#--file-size-limit=} ;;
       --address-space-limit=*) address_space=${argument#--address-space-limit=} ;;
       --unprivileged)
@@ -169,6 +170,9 @@ run() {
       exec >"$stdout"
     fi
     exec 2>"$WORK/stderr"
+    if ((stdin_closed)); then
+      exec <&-
+    fi
     exec env -u LC_ALL -u LC_MESSAGES -u LC_CTYPE -u LANG -u LANGUAGE \
       "WINDIR=$WINDOWS_DIR" "${variables[@]}" "${user[@]}" "${measure[@]}" "${EMULATOR[@]}" \
       "$PROGRAM" "${arguments[@]}"
