@@ -9,7 +9,8 @@
 #   - the same as the clean run (an EINTR on a read or write changes nothing);
 #   - a lookup that finds no file: "No Yarb.Ini Found..." or "No Yarb.Lst
 #     Found...", exit 0, no output file;
-#   - exit 1 with the error report alone on standard error, standard output
+#   - exit 1 with the error report alone on standard error, naming the
+#     Windows code of the injected error (expected_reports), standard output
 #     a prefix of the clean run's, DUNQ_servers.lst absent or a prefix of the
 #     clean run's;
 # with the list and the settings file unchanged; never a signal, an abort or
@@ -48,8 +49,8 @@ TIMEOUT=30
 errors_of() {
   case $1 in
     read | pread64 | readv) echo EIO EINTR ;;
-    write | writev) echo EIO ENOSPC EPIPE EINTR ;;
-    open | openat) echo EACCES EMFILE ENOMEM ENOSPC EINTR ;;
+    write | writev) echo EIO ENOSPC EPIPE EOPNOTSUPP EINVAL EINTR ;;
+    open | openat) echo ENOENT EACCES EMFILE ENOMEM ENOSPC EINTR ;;
     close) echo EIO EINTR ;;
     stat | lstat | fstat | newfstatat | statx) echo EACCES ENOMEM EIO ;;
     fcntl) echo EBADF EINVAL ;;
@@ -60,6 +61,33 @@ errors_of() {
     mmap | mprotect) echo ENOMEM EACCES ;;
     munmap | madvise) echo ENOMEM ;;
     *) echo EINVAL EIO ;;
+  esac
+}
+
+# The second line of the report that a run failed by CALL with ERROR
+# ends with, when it ends with a report: the Windows code of the error, or
+# the message that the program gives that code. A failed memory call is
+# running out of memory; a failed look at standard output's descriptor
+# leaves its type unknown, the text-file layer's 105.
+expected_reports() {
+  local call=$1 error=$2
+  case $call in
+    mmap | mprotect | munmap | madvise) echo "Out of memory." ;;
+    fcntl | fstat | newfstatat | statx) echo "I/O error 105." ;;
+  esac
+  case $error in
+    ENOENT) echo "File not found." ;;
+    EACCES) echo "File access denied." ;;
+    EMFILE) echo "Too many open files." ;;
+    EBADF) echo "I/O error 6." ;;
+    ENOMEM) echo "I/O error 8." ;;
+    EINTR) echo "I/O error 31." ;;
+    EOPNOTSUPP) echo "I/O error 50." ;;
+    EINVAL) echo "I/O error 87." ;;
+    ENOSPC) echo "I/O error 112." ;;
+    EPIPE) echo "I/O error 232." ;;
+    EIO) echo "I/O error 1117." ;;
+    *) echo "(no report expected for $error)" ;;
   esac
 }
 
@@ -146,10 +174,12 @@ prepare_scenario() {
   INPUTS_SUM=$(cd "$DIR" && find windows cwd -type f -exec sha256sum {} + | sort)
 }
 
-# judge OUT WHAT MUST_BE_CLEAN: the run in OUT ended in one of the outcomes;
-# with MUST_BE_CLEAN=1, only in that of the clean run.
+# judge OUT WHAT OUTCOME [REPORTS]: the run in OUT ended in one of the
+# outcomes (OUTCOME any), only in that of the clean run (clean), or only
+# with the report (report); a report with one of the second lines that
+# REPORTS names (one a line), when given.
 judge() {
-  local out=$1 what=$2 must_be_clean=$3 status
+  local out=$1 what=$2 outcome=$3 reports=${4-} status
   status=$(cat "$out/status")
   local verdict=
   if [[ $(cd "$DIR" && find windows cwd -type f -exec sha256sum {} + | sort) != "$INPUTS_SUM" ]]; then
@@ -158,14 +188,16 @@ judge() {
     verdict="hung"
   elif ((status > 128)); then
     verdict="ended by signal $((status - 128))"
+  elif [[ $outcome == report ]] && ((status != 1)); then
+    verdict="ended with $status: a failure here must end with the report"
   elif same_as "$out" "$DIR/clean"; then
     verdict=
-  elif ((must_be_clean)); then
+  elif [[ $outcome == clean ]]; then
     verdict="differs from the clean run"
   elif ((status == 0)) && { same_as "$out" "$DIR/no_settings" || same_as "$out" "$DIR/no_list"; }; then
     verdict=
   elif ((status == 1)); then
-    verdict=$(judge_failure "$out")
+    verdict=$(judge_failure "$out" "$reports")
   else
     verdict="ended with $status"
   fi
@@ -194,10 +226,14 @@ same_as() {
 
 # What is wrong with a run that ended with exit code 1, or nothing.
 judge_failure() {
-  local out=$1
+  local out=$1 reports=$2
   local report='^Exception (EInOutError|EOutOfMemory) in module [^ ]+ at [0-9A-F]{8}\.\r\n[^\r\n]*[^.\r\n]\.\r\n\r\n$'
+  local message
+  message=$(sed -n '2s/\r$//p' "$out/stderr")
   if ! LC_ALL=C grep -Pzq "$report" "$out/stderr"; then
     echo "standard error is not the error report alone"
+  elif [[ -n $reports ]] && ! grep -qxF -- "$message" <<<"$reports"; then
+    echo "the report says \"$message\", expected one of: ${reports//$'\n'/, }"
   elif ! is_prefix "$out/stdout" "$DIR/clean/stdout"; then
     echo "standard output is not a prefix of the clean run's"
   elif [[ -e $out/cwd/DUNQ_servers.lst ]] &&
@@ -224,16 +260,26 @@ sweep_calls() {
     echo "FAIL: $SCENARIO: no call from main on in the trace" >&2
     exit 1
   }
-  local name ordinal error swept=0
+  # The close of the output file: a failure there may have lost what was
+  # written, so it must end with the report, never as a clean run.
+  local output_close
+  output_close=$(awk '
+    { name = $0; sub(/\(.*/, "", name); count[name]++ }
+    /^openat\(.*"DUNQ_servers\.lst"/ { output = $NF }
+    name == "close" && output != "" && $0 ~ "^close\\(" output "\\)" { print count[name]; exit }
+  ' "$trace")
+  local name ordinal error outcome swept=0
   while read -r name ordinal; do
     skipped_call "$name" && continue
     swept=$((swept + 1))
     for error in $(errors_of "$name"); do
       run_program "$DIR/injected" strace -qq -o /dev/null -e signal=none -e trace="$name" \
         -e inject="$name:error=$error:when=$ordinal"
-      local must_be_clean=0
-      [[ $error == EINTR && $name =~ ^(read|write)$ ]] && must_be_clean=1
-      judge "$DIR/injected" "$name #$ordinal fails with $error" "$must_be_clean"
+      outcome=any
+      [[ $error == EINTR && $name =~ ^(read|write)$ ]] && outcome=clean
+      [[ $name == close && $ordinal == "$output_close" && $error != EINTR ]] && outcome=report
+      judge "$DIR/injected" "$name #$ordinal fails with $error" "$outcome" \
+        "$(expected_reports "$name" "$error")"
     done
   done <<<"$calls"
   SWEPT=$swept
@@ -251,7 +297,7 @@ sweep_memory() {
     if ! grep -q '^rt_sigaction(SIGPIPE, {sa_handler=SIG_IGN' "$DIR/limited_trace"; then
       before_main=$((before_main + 1))
     else
-      judge "$DIR/limited" "a data limit of $limit KiB" 0
+      judge "$DIR/limited" "a data limit of $limit KiB" any
       if same_as "$DIR/limited" "$DIR/clean"; then
         MEMORY_SUMMARY="; data limit stepped by $step KiB: completes from $limit KiB"
         MEMORY_SUMMARY+=" ($before_main steps too small to reach main)"
