@@ -102,15 +102,18 @@ file() {
 case_file() { cp "$CASE_DIR/${2:-$1}" "$CWD/$1"; }
 
 # run [--stdout=PATH|--stdout=closed|--stdout=fd:N] [--append-stdout] [--stdin-closed]
+#     [--directory=RELATIVE]
 #     [--file-size-limit=KIB] [--address-space-limit=KIB] [--unprivileged]
 #     [--peak-memory] [VARIABLE=VALUE...] [-- ARGUMENT...]
 # Runs the program once in the working directory, with WINDIR pointing to
 # the case's Windows directory and no locale unless the case gives one, and
-# with the ARGUMENTs after "--" (none unless given).
+# with the ARGUMENTs after "--" (none unless given). --directory runs it in
+# the folder RELATIVE to the working directory instead, entered a folder at
+# a time, so that it may lie deeper than a path can name.
 # --peak-memory measures its peak resident memory (Linux only; see
 # expect_peak_memory_at_most).
 run() {
-  local stdout=$WORK/stdout append=0 limit= address_space= stdin_closed=0
+  local stdout=$WORK/stdout append=0 limit= address_space= stdin_closed=0 directory=
   local variables=() user=() measure=() arguments=()
   while (($#)); do
     local argument=$1
@@ -123,6 +126,7 @@ run() {
       --stdout=*) stdout=${argument#--stdout=} ;;
       --append-stdout) append=1 ;;
       --stdin-closed) stdin_closed=1 ;;
+      --directory=*) directory=${argument#--directory=} ;;
       --file-size-limit=*) limit=${argument#--file-size-limit=} ;;
       --address-space-limit=*) address_space=${argument#--address-space-limit=} ;;
       --unprivileged)
@@ -153,6 +157,11 @@ run() {
   set +e
   (
     cd "$CWD"
+    local part
+    IFS=/ read -ra parts <<<"$directory"
+    for part in "${parts[@]}"; do
+      cd "$part"
+    done
     if [[ -n $limit ]]; then
       trap '' XFSZ
       ulimit -f "$limit"
