@@ -1,16 +1,18 @@
 // Fuzzes the whole conversion, ConvertList, through real buffers: the line
 // reader reading the list in pieces, and the output gathered and written to
 // a real file. The first four bytes of an input choose the reader's first
-// read and the output's block size (small ones, or the program's own), the
-// size of the pieces that a read gives, and how many times the rest of the
-// input is repeated to make the list, up to 1 MiB: so that a small
-// input also crosses the program's own buffers. The output must be, byte for
-// byte, that of a straightforward conversion written here from the rules,
-// line by line.
+// buffer, the output's block size and the size of the pieces that a read
+// gives: small ones, so that a list of a few hundred bytes already crosses
+// every edge of the buffers, and each input runs fast. One input in 256
+// takes the program's own sizes instead, with the rest of the input
+// repeated past the reader's first buffer (256 KiB; the output, about twice
+// as long, past a block), so that it crosses the real buffers: such an
+// input takes a tenth of a second under the sanitizers. The output must
+// be, byte for byte, that of a straightforward conversion written here from
+// the rules, line by line.
 #include <sys/mman.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -44,27 +46,31 @@ std::string_view Trimmed(std::string_view text) {
   return text;
 }
 
-// The lines of a list: split at LF; a 0x1A first on a line ends the list,
-// one inside a line ends its text; every CR is dropped.
-std::vector<std::string> Lines(std::string_view list) {
-  std::vector<std::string> lines;
-  while (!list.empty()) {
-    const std::size_t lineFeed = list.find('\n');
-    std::string_view physical = list.substr(0, lineFeed);
-    list.remove_prefix(lineFeed == std::string_view::npos ? list.size() : lineFeed + 1);
-    if (physical.starts_with('\x1A')) {
-      break;
-    }
-    physical = physical.substr(0, physical.find('\x1A'));
-    std::string line;
-    for (const char c : physical) {
-      if (c != '\r') {
-        line += c;
-      }
-    }
-    lines.push_back(line);
+// The next line of a list, into `line`: split at LF; a 0x1A first on a
+// line ends the list, one inside a line ends its text; every CR is dropped.
+// False after the last line. (One line at a time, into one string, and
+// with the C library's searches: the reference must not cost more than
+// the conversion it checks.)
+bool NextLine(std::string_view& list, std::string& line) {
+  if (list.empty()) {
+    return false;
   }
-  return lines;
+  const std::size_t lineFeed = list.find('\n');
+  std::string_view physical = list.substr(0, lineFeed);
+  list.remove_prefix(lineFeed == std::string_view::npos ? list.size() : lineFeed + 1);
+  if (physical.starts_with('\x1A')) {
+    list = {};
+    return false;
+  }
+  physical = physical.substr(0, physical.find('\x1A'));
+  line.clear();
+  for (std::size_t cr = physical.find('\r'); cr != std::string_view::npos;
+       cr = physical.find('\r')) {
+    line.append(physical.substr(0, cr));
+    physical.remove_prefix(cr + 1);
+  }
+  line.append(physical);
+  return true;
 }
 
 // The drive part of a root path: "X:", or "\\server\share", or nothing.
@@ -90,10 +96,12 @@ std::string Reference(std::string_view list, std::int64_t& records) {
     out.append(label).append(value).append(" :\r\n");
   };
   records = 0;
-  for (const std::string& text : Lines(list)) {
+  std::string text;
+  std::vector<std::string_view> parts;
+  while (NextLine(list, text)) {
     // The parts between the '>' marks: part 0 is the tag; field i is part
     // i + 1 when a '>' closes it.
-    std::vector<std::string_view> parts;
+    parts.clear();
     std::string_view rest = text;
     for (std::size_t mark = rest.find('>'); mark != std::string_view::npos; mark = rest.find('>')) {
       parts.push_back(rest.substr(0, mark));
@@ -139,10 +147,10 @@ std::string Reference(std::string_view list, std::int64_t& records) {
   return out;
 }
 
-// A buffer size: one of a few small ones, or the program's own.
-std::size_t ChosenSize(std::uint8_t choice, std::size_t programs) {
+// A small buffer size.
+std::size_t SmallSize(std::uint8_t choice) {
   constexpr std::size_t kSizes[] = {1, 2, 3, 7, 16, 64, 100, 4096};
-  return choice < 8 ? kSizes[choice] : programs;
+  return kSizes[choice % 8];
 }
 
 }  // namespace
@@ -152,22 +160,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   const std::string_view body(reinterpret_cast<const char*>(data + 4), size - 4);
-  // Tiny buffers take a system call or two a byte: they get short lists.
-  const bool tiny = data[0] % 16 < 6 || data[1] % 16 < 6 || data[2] % 16 < 6;
-  const std::size_t largestList = tiny ? std::size_t{64} << 10 : std::size_t{1} << 20;
+  // One input in 256: the program's own sizes.
+  const bool programSizes = data[3] == 0xFF;
   std::string list(body);
-  // One input in eight is repeated, to up to 1 MiB.
-  const int doublings = data[3] >= 0xE0 ? data[3] - 0xE0 : 0;
-  for (std::size_t repeats = std::size_t{1} << std::min(doublings, 24);
-       repeats > 1 && list.size() + body.size() <= largestList; --repeats) {
-    list += body;
-  }
-
   LineReader reader;
-  reader.initialCapacity = ChosenSize(data[0] % 16, reader.initialCapacity);
-  ReadFromString(reader, list, ChosenSize(data[2] % 16, list.size() + 1));
   TextOutput output;
-  output.blockSize = ChosenSize(data[1] % 16, output.blockSize);
+  std::size_t readSize = data[2] % 16 < 8 ? SmallSize(data[2]) : list.size() + 1;
+  if (programSizes) {
+    // Repeated until it is larger than the reader's first buffer, and the
+    // output larger than a block; read in pages, or in one piece.
+    while (!body.empty() && list.size() <= reader.initialCapacity) {
+      list += body;
+    }
+    readSize = data[2] % 2 == 0 ? 4096 : list.size() + 1;
+  } else {
+    reader.initialCapacity = SmallSize(data[0]);
+    output.blockSize = SmallSize(data[1]);
+  }
+  ReadFromString(reader, list, readSize);
   const int file = memfd_create("DUNQ_servers.lst", MFD_CLOEXEC);
   Check(file >= 0);
   output.handle = file;
