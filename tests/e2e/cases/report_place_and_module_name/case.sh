@@ -19,6 +19,7 @@ for ((i = 0; i < 4; i++)); do
   run
   expect_denied
 done
+expect_files list.lst DUNQ_servers.lst
 
 real_program=$PROGRAM
 ln -s "$real_program" "$WORK/another-name"
@@ -26,21 +27,24 @@ PROGRAM=$WORK/another-name
 run
 expect_denied
 
-# 22 folders of 200 bytes: a path of more than 4400 bytes.
-deep=
-(
-  cd "$CWD"
+# 22 folders of 200 bytes: a path of more than 4400 bytes. (A sanitized
+# program's run-time warns there that it cannot name its own file.)
+if [[ -z ${YARB2DUNQ_SANITIZED-} ]]; then
+  deep=
+  (
+    cd "$CWD"
+    for ((i = 0; i < 22; i++)); do
+      mkdir "$(printf 'd%.0s' {1..200})"
+      cd "$(printf 'd%.0s' {1..200})"
+    done
+    cp "$real_program" .
+    mkdir DUNQ_servers.lst
+  )
   for ((i = 0; i < 22; i++)); do
-    mkdir "$(printf 'd%.0s' {1..200})"
-    cd "$(printf 'd%.0s' {1..200})"
+    deep+=$(printf 'd%.0s' {1..200})/
   done
-  cp "$real_program" .
-  mkdir DUNQ_servers.lst
-)
-for ((i = 0; i < 22; i++)); do
-  deep+=$(printf 'd%.0s' {1..200})/
-done
-PROGRAM=./$MODULE
-run --directory="$deep"
-expect_denied
-expect_files list.lst DUNQ_servers.lst "$(printf 'd%.0s' {1..200})"
+  PROGRAM=./$MODULE
+  run --directory="$deep"
+  expect_denied
+  expect_files list.lst DUNQ_servers.lst "$(printf 'd%.0s' {1..200})"
+fi
