@@ -4,7 +4,7 @@
 // buffer, the output's block size and the size of the pieces that a read
 // gives: small ones, so that a list of a few hundred bytes already crosses
 // every edge of the buffers, and each input runs fast. One input in 256
-// takes the program's own sizes instead, with the rest of the input
+// (by the sum of its bytes) takes the program's own sizes instead, with the rest of the input
 // repeated past the reader's first buffer (256 KiB; the output, about twice
 // as long, past a block), so that it crosses the real buffers: such an
 // input takes a tenth of a second under the sanitizers. The output must
@@ -160,8 +160,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   const std::string_view body(reinterpret_cast<const char*>(data + 4), size - 4);
-  // One input in 256: the program's own sizes.
-  const bool programSizes = data[3] == 0xFF;
+  // One input in 256, those whose bytes add up to a multiple of 256: the
+  // program's own sizes. A sum, so that nearly every change to such an
+  // input leaves it small: it takes a hundred times as long.
+  unsigned sum = 0;
+  for (std::size_t i = 0; i < size; ++i) {
+    sum += data[i];
+  }
+  const bool programSizes = sum % 256 == 0;
   std::string list(body);
   LineReader reader;
   TextOutput output;
