@@ -3,7 +3,7 @@
 // YARB2DUNQ_SCAN_VERSION names ("portable", "SSE2", "AVX2"), so that every
 // case converts with a version that the program itself, which takes the
 // best the processor has, would not take here. The runner skips a version
-// that the processor cannot run (scan_versions lists those it can).
+// that the processor cannot run (list_scan_versions lists those it can).
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
