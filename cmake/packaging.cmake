@@ -7,8 +7,8 @@
 #
 # Windows: the package is a .zip of what an administrator copies to the
 # YARB machine: yarb2dunq.exe, README.txt (the administrator's page, made
-# from doc/README.txt.in) and LICENSE.txt, with CR LF line ends. The package build (YARB2DUNQ_WINDOWS_PACKAGES) makes one for each
-# Windows program.
+# from doc/README.txt.in) and LICENSE.txt, with CR LF line ends. The package
+# build (YARB2DUNQ_WINDOWS_PACKAGES) makes one for each Windows program.
 include(GNUInstallDirs)
 
 set(CPACK_PACKAGE_NAME yarb2dunq)

@@ -1,13 +1,13 @@
 // Fuzzes the whole conversion, ConvertList, through real buffers: the line
 // reader reading the list in pieces, and the output gathered and written to
-// a real file. The first four bytes of an input choose the reader's first
+// a real file. The first three bytes of an input choose the reader's first
 // buffer, the output's block size and the size of the pieces that a read
 // gives: small ones, so that a list of a few hundred bytes already crosses
 // every edge of the buffers, and each input runs fast. One input in 256
-// (by the sum of its bytes) takes the program's own sizes instead, with the rest of the input
-// repeated past the reader's first buffer (256 KiB; the output, about twice
-// as long, past a block), so that it crosses the real buffers: such an
-// input takes a tenth of a second under the sanitizers. The output must
+// (by the sum of its bytes) takes the program's own sizes instead, with the
+// rest of the input repeated past the reader's first buffer (256 KiB; the
+// output, about twice as long, past a block), so that it crosses the real
+// buffers: such an input takes a hundred times as long. The output must
 // be, byte for byte, that of a straightforward conversion written here from
 // the rules, line by line.
 #include <sys/mman.h>
@@ -171,7 +171,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string list(body);
   LineReader reader;
   TextOutput output;
-  std::size_t readSize = data[2] % 16 < 8 ? SmallSize(data[2]) : list.size() + 1;
+  std::size_t readSize = 0;
   if (programSizes) {
     // Repeated until it is larger than the reader's first buffer, and the
     // output larger than a block; read in pages, or in one piece.
@@ -182,6 +182,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } else {
     reader.initialCapacity = SmallSize(data[0]);
     output.blockSize = SmallSize(data[1]);
+    readSize = data[2] % 16 < 8 ? SmallSize(data[2]) : list.size() + 1;
   }
   ReadFromString(reader, list, readSize);
   const int file = memfd_create("DUNQ_servers.lst", MFD_CLOEXEC);

@@ -2,8 +2,9 @@
 // main runs, it makes the block scan take the version that the variable
 // YARB2DUNQ_SCAN_VERSION names ("portable", "SSE2", "AVX2"), so that every
 // case converts with a version that the program itself, which takes the
-// best the processor has, would not take here. The runner skips a version
-// that the processor cannot run (list_scan_versions lists those it can).
+// best the processor has, would not take here. A version that the
+// processor cannot run ends the program before main, with exit code 2: the
+// runner skips the case then.
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>

@@ -5,9 +5,9 @@
 #                 the helper programs that the cases run beside it, and
 #   <arch>-unit/  the unit tests (POSIX thread model, for GoogleTest),
 # and then runs, on each program, the import and hardening checks, the
-# resource check, the unit tests and every end-to-end case: both programs in one 64-bit Wine
-# prefix, and the 32-bit program once more in a 32-bit prefix that presents
-# itself as Windows XP.
+# resource check, the unit tests and every end-to-end case: both programs in
+# one 64-bit Wine prefix, and the 32-bit program once more in a 32-bit
+# prefix that presents itself as Windows XP.
 include(${PROJECT_SOURCE_DIR}/cmake/windows_build.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/e2e/cases.cmake)
 

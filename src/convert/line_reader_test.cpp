@@ -3,10 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "convert/line_scan.h"
 #include "read_in_pieces.h"
-#include "scan_versions.h"
 
 namespace {
 
@@ -39,26 +40,27 @@ std::vector<std::string> LinesWithOneScanVersion(std::string_view bytes, std::si
   }
 }
 
-// The same, with each version of the block scan: all must give the same
-// lines, and the same count of scanned ones.
+// The same, with each version of the block scan that this processor can
+// run: all must give the same lines, and the same count of scanned ones.
+// The best comes last, so that ScanBlocks takes it again afterwards.
 std::vector<std::string> LinesOf(std::string_view bytes, std::size_t readSize,
                                  std::size_t initialCapacity = LineReader().initialCapacity,
                                  bool exactOnly = false, int* scannedCount = nullptr) {
   std::vector<std::string> lines;
   int count = 0;
-  bool first = true;
-  ForEachScanVersion([&](const char*) {
+  const auto versions = ScanBlocksVersions();
+  for (const auto& [name, version] : versions) {
+    UseScanBlocksVersion(version);
     int versionCount = 0;
-    const std::vector<std::string> versionLines =
+    std::vector<std::string> versionLines =
         LinesWithOneScanVersion(bytes, readSize, initialCapacity, exactOnly, &versionCount);
-    if (!first) {
-      EXPECT_EQ(versionLines, lines);
-      EXPECT_EQ(versionCount, count);
+    if (version != versions.front().second) {
+      EXPECT_EQ(versionLines, lines) << name;
+      EXPECT_EQ(versionCount, count) << name;
     }
-    lines = versionLines;
+    lines = std::move(versionLines);
     count = versionCount;
-    first = false;
-  });
+  }
   if (scannedCount != nullptr) {
     *scannedCount += count;
   }

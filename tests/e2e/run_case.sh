@@ -72,9 +72,9 @@ skip() {
 }
 
 # A build of the program made to take the block scan version that
-# YARB2DUNQ_SCAN_VERSION names runs only where the processor has it.
-if [[ -n ${YARB2DUNQ_SCAN_VERSION-} ]] &&
-  ! "${YARB2DUNQ_SCAN_VERSIONS:?the list_scan_versions helper}" | grep -qx "$YARB2DUNQ_SCAN_VERSION"; then
+# YARB2DUNQ_SCAN_VERSION names runs only where the processor has it: where
+# not, it refuses even to print its version.
+if [[ -n ${YARB2DUNQ_SCAN_VERSION-} ]] && ! "$PROGRAM" --version >/dev/null 2>&1; then
   skip "this processor cannot run the $YARB2DUNQ_SCAN_VERSION scan"
 fi
 
