@@ -176,9 +176,7 @@ void UseScanBlocksVersion(ScanBlocksFunction version) { chosenVersion = version;
 
 void ScanBlocks(std::string_view text, const ScanBits& bits) {
   if (chosenVersion == nullptr) [[unlikely]] {
-    for (const auto& version : AllVersions()) {
-      chosenVersion = version.second != nullptr ? version.second : chosenVersion;
-    }
+    chosenVersion = ScanBlocksVersions().back().second;
   }
   chosenVersion(text, bits);
 }

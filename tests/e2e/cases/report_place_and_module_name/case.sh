@@ -30,21 +30,22 @@ expect_denied
 # 22 folders of 200 bytes: a path of more than 4400 bytes. (A sanitized
 # program's run-time warns there that it cannot name its own file.)
 if [[ -z ${YARB2DUNQ_SANITIZED-} ]]; then
+  folder=$(printf 'd%.0s' {1..200})
   deep=
+  for ((i = 0; i < 22; i++)); do
+    deep+=$folder/
+  done
   (
     cd "$CWD"
     for ((i = 0; i < 22; i++)); do
-      mkdir "$(printf 'd%.0s' {1..200})"
-      cd "$(printf 'd%.0s' {1..200})"
+      mkdir "$folder"
+      cd "$folder"
     done
     cp "$real_program" .
     mkdir DUNQ_servers.lst
   )
-  for ((i = 0; i < 22; i++)); do
-    deep+=$(printf 'd%.0s' {1..200})/
-  done
   PROGRAM=./$MODULE
   run --directory="$deep"
   expect_denied
-  expect_files list.lst DUNQ_servers.lst "$(printf 'd%.0s' {1..200})"
+  expect_files list.lst DUNQ_servers.lst "$folder"
 fi
