@@ -19,29 +19,7 @@ std::int64_t FileTypeCount = 0;
 namespace {
 
 void PrintCount(MessageNumber label, std::int64_t count) {
-  std::string line(MessageText(label));
-  line += " - ";
-  line += std::to_string(count);
-  PrintLine(line);
-}
-
-void CountRecord(RecordKind kind) {
-  switch (kind) {
-    case RecordKind::kServer:
-      ++ServerCount;
-      break;
-    case RecordKind::kRedirect:
-      ++RedirectCount;
-      break;
-    case RecordKind::kFrame:
-      ++FrameCount;
-      break;
-    case RecordKind::kFileType:
-      ++FileTypeCount;
-      break;
-    case RecordKind::kNone:
-      break;
-  }
+  PrintLine(CountLine(MessageText(label), count));
 }
 
 // A piece of a block too long to be gathered whole, to the output file.
@@ -91,6 +69,22 @@ void ConvertScannedLines(LineReader& list, TextOutput& output) {
 
 }  // namespace
 
+std::string CountLine(std::string_view label, std::int64_t count) {
+  std::string line(label);
+  line += " - ";
+  line += std::to_string(count);
+  return line;
+}
+
+void PrintSummaryCounts() {
+  PrintMessage(MsgSummaryHeading);
+  PrintLine("");
+  PrintCount(MsgServers, ServerCount);
+  PrintCount(MsgRedirects, RedirectCount);
+  PrintCount(MsgFrames, FrameCount);
+  PrintCount(MsgFileTypes, FileTypeCount);
+}
+
 void ConvertList(LineReader& list, TextOutput& output) {
   std::string_view line;
   bool haveLine = false;
@@ -134,12 +128,7 @@ void ConvertListFile() {
 
   PrintMessage(MsgOutputCreated);
   PrintLine("");
-  PrintMessage(MsgSummaryHeading);
-  PrintLine("");
-  PrintCount(MsgServers, ServerCount);
-  PrintCount(MsgRedirects, RedirectCount);
-  PrintCount(MsgFrames, FrameCount);
-  PrintCount(MsgFileTypes, FileTypeCount);
+  PrintSummaryCounts();
 
   CheckIo(platform::CloseFile(list.handle));
   CheckIo(CloseOutput(output));

@@ -4,6 +4,10 @@
 #define YARB2DUNQ_CONVERT_CONVERT_H_
 
 #include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "convert/record.h"
 
 // The records converted, by kind. Wide enough that no list a disk can hold
 // makes them wrap.
@@ -14,6 +18,33 @@ extern std::int64_t FileTypeCount;
 
 struct LineReader;
 struct TextOutput;
+
+// Adds a record of `kind` to its count; kNone counts nothing. Inline: the
+// conversion counts every line.
+inline void CountRecord(RecordKind kind) {
+  switch (kind) {
+    case RecordKind::kServer:
+      ++ServerCount;
+      break;
+    case RecordKind::kRedirect:
+      ++RedirectCount;
+      break;
+    case RecordKind::kFrame:
+      ++FrameCount;
+      break;
+    case RecordKind::kFileType:
+      ++FileTypeCount;
+      break;
+    case RecordKind::kNone:
+      break;
+  }
+}
+
+// A count line of the summary: the label, " - " and the count.
+std::string CountLine(std::string_view label, std::int64_t count);
+
+// Prints the summary's heading and the four counts.
+void PrintSummaryCounts();
 
 // Converts every line of `list` into `output` and counts the records. Memory
 // stays within the reader's longest line and the output's fixed buffer.

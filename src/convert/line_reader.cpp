@@ -74,12 +74,9 @@ platform::ErrorCode ReadMore(LineReader& reader) {
   return result;
 }
 
-// Removes every CR from the text in place, and gives its new length.
-std::size_t DropCarriageReturns(char* text, std::size_t length) {
-  char* from = static_cast<char*>(std::memchr(text, '\r', length));
-  if (from == nullptr) {
-    return length;
-  }
+// Removes every CR from the text in place, from `from`, the first one, on;
+// gives the text's new length.
+std::size_t DropCarriageReturns(char* text, char* from, std::size_t length) {
   char* to = from;
   for (const char* const stop = text + length; from != stop; ++from) {
     if (*from != '\r') {
@@ -96,7 +93,8 @@ LineReader::~LineReader() {
   std::free(bits.controls);
 }
 
-platform::ErrorCode NextLine(LineReader& reader, std::string_view& line, bool& haveLine) {
+platform::ErrorCode NextLine(LineReader& reader, std::string_view& line, bool& haveLine,
+                             LineDrops* drops) {
   haveLine = false;
   while (reader.begin == reader.end && !reader.endOfFile) {
     if (const platform::ErrorCode result = ReadMore(reader); result != platform::kSuccess) {
@@ -132,10 +130,20 @@ platform::ErrorCode NextLine(LineReader& reader, std::string_view& line, bool& h
   if (length > 0 && text[length - 1] == '\r') {
     --length;
   }
-  if (const void* endOfText = std::memchr(text, kEndOfText, length); endOfText != nullptr) {
+  const void* const endOfText = std::memchr(text, kEndOfText, length);
+  if (endOfText != nullptr) {
     length = static_cast<std::size_t>(static_cast<const char*>(endOfText) - text);
   }
-  length = DropCarriageReturns(text, length);
+  char* const carriageReturn = static_cast<char*>(std::memchr(text, '\r', length));
+  if (drops != nullptr) {
+    drops->endOfText = endOfText != nullptr;
+    drops->carriageReturn = carriageReturn == nullptr
+                                ? std::string_view::npos
+                                : static_cast<std::size_t>(carriageReturn - text);
+  }
+  if (carriageReturn != nullptr) {
+    length = DropCarriageReturns(text, carriageReturn, length);
+  }
   reader.begin = lineFeed == nullptr ? lineEnd : lineEnd + 1;
   if (reader.begin >= reader.scannedEnd && reader.begin < reader.end) {
     // Past the scanned part, after a line longer than it: the scan goes on

@@ -48,11 +48,23 @@ struct LineReader {
   ~LineReader();
 };
 
+// What NextLine took out of a line's text besides its line break: the
+// check of a list tells the user of it.
+struct LineDrops {
+  // Where the first lone CR stood: the line's text from there on came
+  // after it. npos when the line had none.
+  std::size_t carriageReturn = std::string_view::npos;
+  // Whether a 0x1A ended the line's text before its line break.
+  bool endOfText = false;
+};
+
 // Gives the next line in `line` (valid until the next call), or sets
 // `haveLine` to false at the end of the input: any line, found byte by
 // byte. The plain lines of the scanned part come faster, with their marks,
-// from NextScannedLine (below); the two may be used in turn.
-platform::ErrorCode NextLine(LineReader& reader, std::string_view& line, bool& haveLine);
+// from NextScannedLine (below); the two may be used in turn. Where `drops`
+// is given, it tells what was taken out of the line.
+platform::ErrorCode NextLine(LineReader& reader, std::string_view& line, bool& haveLine,
+                             LineDrops* drops = nullptr);
 
 // The plain lines of the reader's scanned part, taken one after another
 // with NextScannedLine: a copy of the reader's place in its buffer, so that

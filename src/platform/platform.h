@@ -57,6 +57,11 @@ std::string ReadProfileString(std::string_view section, std::string_view key,
 // last-write time can be held as a DOS date and time.
 bool FileExists(const std::string& name);
 
+// `name` as a full path, a relative name joined to the current directory,
+// for the user to see where a file was looked for; the name itself when
+// the system cannot tell.
+std::string FullPath(const std::string& name);
+
 // Text-file primitives. Each returns kSuccess or the system's error code.
 // OpenForReading lets others read but not write the file while it is open;
 // CreateForWriting creates the file or empties an existing one.

@@ -246,6 +246,23 @@ std::string ReadProfileString(std::string_view section, std::string_view key,
   return readable ? search.value : std::string();
 }
 
+std::string FullPath(const std::string& name) {
+  if (name.empty() || name.front() == '/') {
+    return name;
+  }
+  // A current directory deeper than a path can name has none.
+  char* const directory = getcwd(nullptr, 0);
+  if (directory == nullptr) {
+    return name;
+  }
+  std::string path = directory;
+  std::free(directory);
+  if (path.back() != '/') {
+    path += '/';
+  }
+  return path + name;
+}
+
 bool FileExists(const std::string& name) {
   if (name.empty() || name.find('\0') != std::string::npos) {
     return false;

@@ -93,6 +93,23 @@ bool FileExists(const std::string& name) {
          FileTimeToDosDateTime(&localTime, &dosDate, &dosTime);
 }
 
+std::string FullPath(const std::string& name) {
+  if (name.empty() || name.find('\0') != std::string::npos) {
+    return name;
+  }
+  std::string path(MAX_PATH, '\0');
+  DWORD length = GetFullPathNameA(name.c_str(), MAX_PATH, path.data(), nullptr);
+  if (length >= MAX_PATH) {
+    path.resize(length);
+    length = GetFullPathNameA(name.c_str(), length, path.data(), nullptr);
+  }
+  if (length == 0 || length > path.size()) {
+    return name;
+  }
+  path.resize(length);
+  return path;
+}
+
 namespace {
 
 // Others may read the file while it is open, but not write it.

@@ -24,6 +24,13 @@ void PrintLine(std::string_view text) { CheckIo(WriteLine(StandardOutputOpened()
 
 void PrintMessage(MessageNumber number) { PrintLine(MessageText(number)); }
 
+void PrintErrorLine(std::string_view text) {
+  FinishStandardOutputAfterFailure();
+  std::size_t written = 0;
+  platform::WriteBytes(platform::StandardError(), text, written);
+  platform::WriteBytes(platform::StandardError(), "\r\n", written);
+}
+
 void FinishStandardOutput() {
   if (StandardOutputText) {
     CheckIo(WriteOut(*StandardOutputText));

@@ -12,6 +12,11 @@ void PrintLine(std::string_view text);
 
 void PrintMessage(MessageNumber number);
 
+// Writes `text` and a line break to standard error, after what is gathered
+// for standard output; a failure to write there is not reported, as there
+// is nowhere left to report it.
+void PrintErrorLine(std::string_view text);
+
 // Writes out what is still gathered for standard output, then the I/O
 // check: at the end of a run, lost output is a failure.
 void FinishStandardOutput();

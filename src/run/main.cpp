@@ -13,19 +13,19 @@ int main(int argc, char** argv) {
   if (!ReserveMemoryForFailures()) {
     // Nothing is written yet, so nothing is lost.
     ReportFailure(OutOfMemoryFailure());
-    platform::EndProcess(1);
+    platform::EndProcess(kExitFailed);
   }
   try {
     const std::span<const char* const> arguments(argv, static_cast<std::size_t>(argc));
-    RunSequence(RequestFromArguments(arguments.subspan(arguments.empty() ? 0 : 1),
-                                     platform::kSlashAsksForHelp));
+    const int exitCode = RunSequence(
+        ReadCommandLine(arguments.subspan(arguments.empty() ? 0 : 1), platform::kSlashAsksForHelp));
     FinishStandardOutput();
+    platform::EndProcess(exitCode);
   } catch (const Failure& failure) {
     ReportFailure(failure);
-    platform::EndProcess(1);
+    platform::EndProcess(kExitFailed);
   } catch (const std::bad_alloc&) {
     ReportFailure(OutOfMemoryFailure());
-    platform::EndProcess(1);
+    platform::EndProcess(kExitFailed);
   }
-  platform::EndProcess(0);
 }

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "check/check.h"
+#include "check/list_check.h"
 #include "convert/convert.h"
 #include "platform/platform.h"
 #include "run/console.h"
@@ -9,38 +11,73 @@
 #include "run/messages.h"
 #include "settings/settings.h"
 
-void RunSequence(Request request) {
+namespace {
+
+// Where the check looked for a file: the label and the path in full.
+void PrintLookedAt(CheckText label, const std::string& path) {
+  std::string line(CheckTextOf(label));
+  line += platform::FullPath(path);
+  PrintLine(platform::AnsiToConsole(line));
+}
+
+// Finds the settings file and the list file, printing what it found (and,
+// when checking, where it looked). False when either is missing.
+bool FindFiles(bool checking) {
+  const bool settingsFound = LocateSettingsFile();
+  PrintMessage(settingsFound ? MsgSettingsFileFound : MsgNoSettingsFile);
+  if (checking) {
+    PrintLookedAt(CheckText::kSettingsFileAt, SettingsFileLocation());
+  }
+  if (!settingsFound) {
+    return false;
+  }
+  const bool listFound = ReadListFileSetting();
+  PrintMessage(listFound ? MsgListFileFound : MsgNoListFile);
+  if (checking) {
+    if (ListFileName.empty()) {
+      PrintLine(platform::AnsiToConsole(CheckTextOf(CheckText::kListFileNotNamed)));
+    } else {
+      PrintLookedAt(CheckText::kListFileAt, ListFileName);
+    }
+  }
+  return listFound;
+}
+
+}  // namespace
+
+int RunSequence(const CommandLine& commandLine) {
   ChooseLanguage();
-  if (request == Request::kHelp) {
-    PrintLine(UsageText());
-    return;
+  switch (commandLine.request) {
+    case Request::kRefused:
+      PrintErrorLine(RefusedArgumentText(commandLine.refused));
+      PrintErrorLine(UsageText());
+      return kExitRefused;
+    case Request::kHelp:
+      PrintLine(UsageText());
+      return kExitCompleted;
+    case Request::kVersion:
+      PrintLine(VersionText());
+      return kExitCompleted;
+    case Request::kCheck:
+    case Request::kConvert:
+      break;
   }
-  if (request == Request::kVersion) {
-    PrintLine(VersionText());
-    return;
-  }
+  const bool checking = commandLine.request == Request::kCheck;
   PrintMessage(MsgBanner);
-  if (!LocateSettingsFile()) {
-    PrintMessage(MsgNoSettingsFile);
-    return;
+  if (!FindFiles(checking)) {
+    return checking ? kExitCheckReported : kExitCompleted;
   }
-  PrintMessage(MsgSettingsFileFound);
-  if (!ReadListFileSetting()) {
-    PrintMessage(MsgNoListFile);
-    return;
+  if (checking) {
+    return CheckListFile() == 0 ? kExitCompleted : kExitCheckReported;
   }
-  PrintMessage(MsgListFileFound);
   ConvertListFile();
+  return kExitCompleted;
 }
 
 void ReportFailure(const Failure& failure) {
-  FinishStandardOutputAfterFailure();
   // The module name comes in the console's code page and the rest of the
   // report is ASCII, so it needs no conversion. Nothing here allocates: the
   // failure may be that memory has run out.
   static std::array<char, 1024> buffer;
-  const std::string_view report = FormatErrorReport(failure, platform::ModuleName(), buffer);
-  std::size_t written = 0;
-  platform::WriteBytes(platform::StandardError(), report, written);
-  platform::WriteBytes(platform::StandardError(), "\r\n", written);
+  PrintErrorLine(FormatErrorReport(failure, platform::ModuleName(), buffer));
 }

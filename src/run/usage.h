@@ -1,6 +1,7 @@
-// What the command line may ask for instead of a conversion: the usage or
-// the version. The program takes no arguments and ignores them, but a user
-// who asks it for help must not have a list emptied in return.
+// What the command line asks for: a conversion, a check of the list, the
+// usage or the version. Any other argument is refused before a file is
+// touched: an argument means an intent that the program cannot honour, and
+// converting anyway would empty the output file.
 #ifndef YARB2DUNQ_RUN_USAGE_H_
 #define YARB2DUNQ_RUN_USAGE_H_
 
@@ -9,18 +10,30 @@
 #include <string_view>
 
 enum class Request {
-  kConvert,  // no request: the run converts
+  kConvert,  // no arguments: the run converts
+  kCheck,
   kHelp,
   kVersion,
+  kRefused,  // an argument that the program does not take
 };
 
-// The first argument that is "--help" or "--version" (or "/?", where
-// `slashAsksForHelp`) decides; every other argument is ignored.
-Request RequestFromArguments(std::span<const char* const> arguments, bool slashAsksForHelp);
+struct CommandLine {
+  Request request = Request::kConvert;
+  // The first argument refused, for kRefused.
+  std::string_view refused;
+};
+
+// Any argument but "--check", "--help" and "--version" (and "/?", where
+// `slashAsksForHelp`) is refused; else the first request for the usage or
+// the version decides, then "--check".
+CommandLine ReadCommandLine(std::span<const char* const> arguments, bool slashAsksForHelp);
 
 // The usage in the chosen Language, as the console shows it, without the
 // line break of its last line.
 std::string UsageText();
+
+// The line that names a refused argument, as the console shows it.
+std::string RefusedArgumentText(std::string_view argument);
 
 // "yarb2dunq" and the version.
 std::string_view VersionText();

@@ -9,28 +9,45 @@
 
 namespace {
 
-TEST(Usage, FirstRequestInTheArgumentsDecides) {
+TEST(Usage, AnyOtherArgumentIsRefusedAndTheFirstRequestDecides) {
   const struct {
     std::vector<const char*> arguments;
     bool slashAsksForHelp;
     Request request;
+    std::string_view refused;
   } cases[] = {
-      {{}, false, Request::kConvert},
-      {{"list.lst", "-v"}, false, Request::kConvert},
-      {{"--help"}, false, Request::kHelp},
-      {{"--version"}, false, Request::kVersion},
-      {{"x", "--version", "--help"}, false, Request::kVersion},
-      {{"--help", "--version"}, false, Request::kHelp},
-      // Only the exact words: anything else is an ignored argument.
-      {{"--HELP", "--help=1", "-h", "--versio", "/h", "-?"}, true, Request::kConvert},
-      {{"/?"}, false, Request::kConvert},
-      {{"/?"}, true, Request::kHelp},
-      {{"list.lst", "/?", "--version"}, true, Request::kHelp},
+      {{}, false, Request::kConvert, ""},
+      {{"--check"}, false, Request::kCheck, ""},
+      {{"--check", "--check"}, false, Request::kCheck, ""},
+      {{"--help"}, false, Request::kHelp, ""},
+      {{"--version"}, false, Request::kVersion, ""},
+      {{"--check", "--version", "--help"}, false, Request::kVersion, ""},
+      {{"--help", "--version", "--check"}, false, Request::kHelp, ""},
+      // Only the exact words; the first other argument is named, wherever it
+      // stands, and nothing is done.
+      {{"list.lst", "--help"}, false, Request::kRefused, "list.lst"},
+      {{"--check", "-h"}, false, Request::kRefused, "-h"},
+      {{"--HELP"}, false, Request::kRefused, "--HELP"},
+      {{"--help=1"}, false, Request::kRefused, "--help=1"},
+      {{"/h", "-?"}, true, Request::kRefused, "/h"},
+      {{"--versio"}, false, Request::kRefused, "--versio"},
+      {{""}, false, Request::kRefused, ""},
+      {{"/?"}, false, Request::kRefused, "/?"},
+      {{"/?"}, true, Request::kHelp, ""},
+      {{"--check", "/?"}, true, Request::kHelp, ""},
   };
   for (const auto& testCase : cases) {
-    EXPECT_EQ(RequestFromArguments(testCase.arguments, testCase.slashAsksForHelp), testCase.request)
-        << (testCase.arguments.empty() ? "(none)" : testCase.arguments.front());
+    const CommandLine commandLine = ReadCommandLine(testCase.arguments, testCase.slashAsksForHelp);
+    const char* const shown = testCase.arguments.empty() ? "(none)" : testCase.arguments.front();
+    EXPECT_EQ(commandLine.request, testCase.request) << shown;
+    EXPECT_EQ(commandLine.refused, testCase.refused) << shown;
   }
+}
+
+TEST(Usage, RefusedArgumentIsShownWithoutControlBytes) {
+  Language = LangEnglish;
+  EXPECT_EQ(RefusedArgumentText("-h"), "yarb2dunq: unknown argument \"-h\"");
+  EXPECT_EQ(RefusedArgumentText("\x1B[2J"), "yarb2dunq: unknown argument \"^[[2J\"");
 }
 
 // Every line of the usage fits an 80-column console with room for the

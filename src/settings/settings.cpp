@@ -1,20 +1,27 @@
 #include "settings/settings.h"
 
+#include <utility>
+
 #include "platform/platform.h"
 
 std::string SettingsFilePath;
 std::string ListFileName;
 
-bool LocateSettingsFile() {
+std::string SettingsFileLocation() {
   // The separator is appended even to a root directory, as the Windows
   // program always did: "C:\" gives "C:\\YARB.INI".
   std::string path = platform::WindowsDirectory();
   path += platform::kDirectorySeparator;
   path += "YARB.INI";
+  return path;
+}
+
+bool LocateSettingsFile() {
+  std::string path = SettingsFileLocation();
   if (!platform::FileExists(path)) {
     return false;
   }
-  SettingsFilePath = path;
+  SettingsFilePath = std::move(path);
   return true;
 }
 

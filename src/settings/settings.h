@@ -12,6 +12,9 @@ extern std::string SettingsFilePath;
 // long for the system is not found rather than cut to another name.
 extern std::string ListFileName;
 
+// Where the settings file is looked for: YARB.INI in the Windows directory.
+std::string SettingsFileLocation();
+
 // True when the settings file exists in the Windows directory.
 bool LocateSettingsFile();
 

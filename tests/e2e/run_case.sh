@@ -231,39 +231,69 @@ expect_stdout_converted() {
     "Servers - $1" "Redirects - $2" "Frames - $3" "file types - $4"
 }
 
-# expect_stdout_usage en|ru: standard output is the usage, in that
+# usage_lines en|ru: sets USAGE to the lines of the usage, in that
 # language, as this system's program gives it.
-expect_stdout_usage() {
+usage_lines() {
   local origin=" (\$WINDIR, /etc)" help="--help    "
   if [[ $TARGET == windows ]]; then
     origin="" help="--help, /?"
   fi
   if [[ $1 == ru ]]; then
-    expect_stdout "Использование: yarb2dunq [--help | --version]" "" \
-      "Переносит список веб-сервера YARB в список веб-сервера DUNQ. Запускается" \
-      "без аргументов в папке, где должен лежать новый список." "" \
-      "Читает YARB.INI в папке Windows$origin" \
-      'и файл списка, названный в нём ключом "List File" раздела [Server],' \
-      "и пишет каждую запись списка в DUNQ_servers.lst в текущей папке," \
-      "очищая прежний файл с этим именем." "" \
-      "Код выхода: 0, когда работа доведена до конца (и когда файл не найден);" \
-      "1 после ошибки файловой операции, о которой сказано в потоке ошибок." "" \
-      "  $help  показать этот текст и выйти" \
-      "  --version   показать версию и выйти"
+    USAGE=("Использование: yarb2dunq [--check | --help | --version]" ""
+      "Переносит список веб-сервера YARB в список веб-сервера DUNQ. Запускается"
+      "без аргументов в папке, где должен лежать новый список." ""
+      "Читает YARB.INI в папке Windows$origin"
+      'и файл списка, названный в нём ключом "List File" раздела [Server],'
+      "и пишет каждую запись списка в DUNQ_servers.lst в текущей папке,"
+      "очищая прежний файл с этим именем. С --check ничего не пишет, а называет"
+      "каждую строку списка, которую перенос пропустит, обрежет или опустошит." ""
+      "Код выхода: 0 работа доведена до конца, или проверка ничего не нашла;"
+      "1 ошибка файловой операции (о ней сказано в потоке ошибок); 2 аргумент,"
+      "которого программа не принимает; 3 проверка нашла строки для отчёта"
+      "или не нашла YARB.INI либо список." ""
+      "  --check     проверить список, ничего не записывая"
+      "  $help  показать этот текст и выйти"
+      "  --version   показать версию и выйти")
   else
-    expect_stdout "Usage: yarb2dunq [--help | --version]" "" \
-      "Converts the list file of the YARB web server into the list of the DUNQ" \
-      "web server. Run it with no arguments in the folder where the new list" \
-      "should go." "" \
-      "It reads YARB.INI in the Windows folder$origin" \
-      'and the list file that its key "List File" of section [Server] names,' \
-      "and writes every record of that list to DUNQ_servers.lst in the current" \
-      "folder, emptying a file of that name." "" \
-      "Exit code: 0 when the run completes, also when a file is not found; 1" \
-      "after a failed file operation, reported on standard error." "" \
-      "  $help  show this text and exit" \
-      "  --version   show the version and exit"
+    USAGE=("Usage: yarb2dunq [--check | --help | --version]" ""
+      "Converts the list file of the YARB web server into the list of the DUNQ"
+      "web server. Run it with no arguments in the folder where the new list"
+      "should go." ""
+      "It reads YARB.INI in the Windows folder$origin"
+      'and the list file that its key "List File" of section [Server] names,'
+      "and writes every record of that list to DUNQ_servers.lst in the current"
+      "folder, emptying a file of that name. With --check it writes nothing and"
+      "names each line of the list that the conversion would skip, cut or empty." ""
+      "Exit code: 0 the run completed, or the check found nothing to report;"
+      "1 a file operation failed (reported on standard error); 2 an argument"
+      "that the program does not take; 3 the check found lines to report, or"
+      "did not find YARB.INI or the list." ""
+      "  --check     check the list, write nothing"
+      "  $help  show this text and exit"
+      "  --version   show the version and exit")
   fi
+}
+
+# expect_stdout_usage en|ru: standard output is the usage, in that
+# language, as this system's program gives it.
+expect_stdout_usage() {
+  usage_lines "$1"
+  expect_stdout "${USAGE[@]}"
+}
+
+# expect_stderr_refused en|ru ARGUMENT: standard error names the refused
+# ARGUMENT (as the console shows it) and gives the usage, in that language.
+expect_stderr_refused() {
+  STATED+=(stderr)
+  usage_lines "$1"
+  local named="unknown argument"
+  [[ $1 == en ]] || named="неизвестный аргумент"
+  local line
+  for line in "yarb2dunq: $named \"$2\"" "${USAGE[@]}"; do
+    console_text "$line"
+    printf '\r\n'
+  done >"$WORK/expected_stderr"
+  compare_with "standard error" "$WORK/expected_stderr" "$WORK/stderr"
 }
 
 # expect_stderr_report MESSAGE [KIND]: standard error is the error report.

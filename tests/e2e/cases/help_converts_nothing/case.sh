@@ -1,12 +1,11 @@
 # --help prints the usage, in the run's language, and reads and writes
-# nothing: an existing output file stays as it was. Any other argument
-# beside it is ignored, as always.
+# nothing: an existing output file stays as it was.
 for language in en ru; do
   settings $'[Server]\r\nList File=list.lst\r\n'
   file list.lst $'CS>Site>C:\\www>index.html>\r\n'
   file DUNQ_servers.lst "the list of an earlier run"
   if [[ $language == ru ]]; then
-    run LC_ALL=ru_RU.UTF-8 -- list.lst --help
+    run LC_ALL=ru_RU.UTF-8 -- --check --help
   else
     run -- --help
   fi

@@ -1,0 +1,116 @@
+#include "check/check.h"
+
+#include <algorithm>
+#include <string>
+
+#include "check/list_check.h"
+#include "convert/convert.h"
+#include "convert/line_reader.h"
+#include "platform/platform.h"
+#include "run/console.h"
+#include "run/failure.h"
+#include "settings/settings.h"
+
+namespace {
+
+bool AllBlank(std::string_view bytes) {
+  for (const char c : bytes) {
+    if (static_cast<unsigned char>(c) > 0x20 && c != '\x1A') {
+      return false;
+    }
+  }
+  return true;
+}
+
+// After a 0x1A at the start of a line ended the list: how many bytes follow
+// it, read to the end of the file; 0 when they are only blanks and 0x1A
+// bytes, as some editors leave after the last line.
+std::uint64_t BytesNotRead(LineReader& list) {
+  std::string_view after(list.buffer + list.begin + 1, list.end - list.begin - 1);
+  std::uint64_t count = after.size();
+  bool text = !AllBlank(after);
+  while (!list.endOfFile) {
+    std::size_t bytesRead = 0;
+    CheckIo(list.read(list.handle, list.buffer, list.capacity, bytesRead));
+    list.endOfFile = bytesRead == 0;
+    count += bytesRead;
+    text = text || !AllBlank(std::string_view(list.buffer, bytesRead));
+  }
+  return text ? count : 0;
+}
+
+void PrintReportLine(void* /*context*/, std::string_view reportLine) {
+  PrintLine(platform::AnsiToConsole(reportLine));
+}
+
+}  // namespace
+
+std::uint64_t CheckList(LineReader& list, std::string_view listName, const ReportSink& sink) {
+  ListCheck check;
+  std::uint64_t number = 0;
+  std::uint64_t reported = 0;
+  std::string findings;
+  const auto examine = [&](std::string_view line, RecordKind kind, const LineDrops& drops) {
+    ++number;
+    CountRecord(kind);
+    findings.clear();
+    ExamineLine(check, number, line, kind, drops, findings);
+    if (!findings.empty()) {
+      sink.put(sink.context, ReportLine(listName, number, findings, line));
+      ++reported;
+    }
+  };
+  for (;;) {
+    // The plain lines that the reader has scanned, then one that they left,
+    // as the conversion takes them.
+    ScannedLines lines = BeginScannedLines(list);
+    std::string_view line;
+    LineScan scan;
+    while (NextScannedLine(lines, line, scan)) {
+      examine(line, KindOfScannedLine(line, scan), LineDrops{});
+    }
+    EndScannedLines(list, lines);
+    bool haveLine = false;
+    LineDrops drops;
+    CheckIo(NextLine(list, line, haveLine, &drops));
+    if (!haveLine) {
+      break;
+    }
+    examine(line, KindOfLine(line), drops);
+  }
+  if (list.begin < list.end) {
+    // A 0x1A at the start of a line ended the list.
+    const std::string_view rest(list.buffer + list.begin, list.end - list.begin);
+    constexpr std::size_t kMostKept = 128;  // more than a report shows
+    std::string_view shown = rest.substr(0, std::min(rest.find('\n'), kMostKept));
+    if (shown.ends_with('\r')) {
+      shown.remove_suffix(1);
+    }
+    const std::string kept(shown);
+    if (const std::uint64_t unread = BytesNotRead(list); unread != 0) {
+      findings.clear();
+      DescribeEndOfList(unread, findings);
+      sink.put(sink.context, ReportLine(listName, number + 1, findings, kept));
+      ++reported;
+    }
+  }
+  return reported;
+}
+
+std::uint64_t CheckListFile() {
+  ServerCount = 0;
+  RedirectCount = 0;
+  FrameCount = 0;
+  FileTypeCount = 0;
+
+  LineReader list;
+  CheckIo(platform::OpenForReading(ListFileName, list.handle));
+  const std::uint64_t reported = CheckList(list, ListFileName, {PrintReportLine, nullptr});
+
+  PrintLine("");
+  PrintSummaryCounts();
+  PrintLine(platform::AnsiToConsole(
+      CountLine(CheckTextOf(CheckText::kLinesReported), static_cast<std::int64_t>(reported))));
+  CheckIo(platform::CloseFile(list.handle));
+  return reported;
+}

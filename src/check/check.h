@@ -1,0 +1,30 @@
+// The check of the list file: reads it as the conversion does, writes no
+// file, and names each line that the conversion would skip, cut, empty or
+// write oddly.
+#ifndef YARB2DUNQ_CHECK_CHECK_H_
+#define YARB2DUNQ_CHECK_CHECK_H_
+
+#include <cstdint>
+#include <string_view>
+
+struct LineReader;
+
+// Where the report lines go, one by one, in the ANSI code page.
+struct ReportSink {
+  void (*put)(void* context, std::string_view reportLine);
+  void* context;
+};
+
+// Reads every line of `list` through the conversion's reader, counts the
+// records in the conversion's counts, and gives `sink` a report line for
+// each line with findings, naming the list `listName`. Gives the number of
+// lines reported. Memory stays within the reader's and what the
+// repeated-name test keeps, 16 to 32 bytes a named record.
+std::uint64_t CheckList(LineReader& list, std::string_view listName, const ReportSink& sink);
+
+// Checks the list file named by ListFileName, prints the report lines and
+// the summary, and gives the number of lines reported. A failure ends it by
+// throwing.
+std::uint64_t CheckListFile();
+
+#endif  // YARB2DUNQ_CHECK_CHECK_H_
