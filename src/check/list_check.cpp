@@ -227,8 +227,11 @@ void ExamineText(ListCheck& check, std::uint64_t number, std::string_view line,
                        (line.size() >= 4 && ((line[1] == '\0' && line[3] == '\0') ||
                                              (line[0] == '\0' && line[2] == '\0')));
     if (utf16) {
+      // Its line ends are CR, 0, LF, 0: no lone CR is news after this.
       Append(findings, texts.utf16);
       check.encodingSaid = true;
+      check.carriageReturnLineEndsSaid = true;
+      check.loneCarriageReturnSaid = true;
     } else if (line.starts_with("\xEF\xBB\xBF")) {
       Append(findings, texts.utf8Mark);
       check.encodingSaid = true;

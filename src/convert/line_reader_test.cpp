@@ -171,3 +171,39 @@ TEST(NextLine, PassesOnAFailedRead) {
 }
 
 }  // namespace
+
+namespace {
+
+// NextLine says what it took out of a line besides its line break: where
+// the first lone CR stood, and whether a 0x1A cut the line's text.
+TEST(LineReader, TellsWhatItDroppedFromALine) {
+  const struct {
+    std::string_view bytes;
+    std::string_view line;
+    std::size_t carriageReturn;
+    bool endOfText;
+  } cases[] = {
+      {"CS>a>b>c>\r\n", "CS>a>b>c>", std::string_view::npos, false},
+      {"A\rB\r\n", "AB", 1, false},
+      {"CS>a>C:\\>i>\rCS>b>C:\\>i>\r", "CS>a>C:\\>i>CS>b>C:\\>i>", 11, false},
+      {"\r\rA\n", "A", 0, false},
+      {"AB\x1A"
+       "C\rD\r\n",
+       "AB", std::string_view::npos, true},
+      {"A\rB\x1A\r\n", "AB", 1, true},
+  };
+  for (const auto& testCase : cases) {
+    LineReader reader;
+    ReadFromString(reader, testCase.bytes, 3);
+    std::string_view line;
+    bool haveLine = false;
+    LineDrops drops{0, false};
+    ASSERT_EQ(NextLine(reader, line, haveLine, &drops), platform::kSuccess);
+    ASSERT_TRUE(haveLine);
+    EXPECT_EQ(line, testCase.line) << testCase.bytes;
+    EXPECT_EQ(drops.carriageReturn, testCase.carriageReturn) << testCase.bytes;
+    EXPECT_EQ(drops.endOfText, testCase.endOfText) << testCase.bytes;
+  }
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/codepage.h"
+#include "run/cp1251.h"
 
 namespace {
 
@@ -33,6 +34,16 @@ TEST(Messages, HoldTheRussianTextsInCodePage1251) {
         testCase.text)
         << testCase.number;
   }
+}
+
+// The bytes themselves, as the source's UTF-8 text is turned into them at
+// compile time: Ё and ё lie outside the run of А to я.
+TEST(Messages, RussianTextsAreCodePage1251Bytes) {
+  EXPECT_EQ(Messages[LangRussian - 1][MsgFrames - 1], "\xF4\xF0\xE5\xE9\xEC\xFB");
+  EXPECT_EQ(Messages[LangRussian - 1][MsgSummaryHeading - 1],
+            "\xCE\xE1\xF0\xE0\xE1\xEE\xF2\xE0\xED\xEE:");
+  EXPECT_EQ("Ёё №«»—"_cp1251, "\xA8\xB8 \xB9\xAB\xBB\x97");
+  EXPECT_EQ("Яя"_cp1251, "\xDF\xFF");
 }
 
 TEST(Messages, BannerIsFourConsoleLinesInBothLanguages) {

@@ -274,6 +274,36 @@ usage_lines() {
   fi
 }
 
+# shown_path PATH: a full path of this machine as the program shows it:
+# itself, or under Wine the same on drive Z:, with backslashes.
+shown_path() {
+  if [[ $TARGET == windows ]]; then
+    printf 'Z:%s' "${1//\//\\}"
+  else
+    printf '%s' "$1"
+  fi
+}
+
+# Where the program looks for the settings file, as it shows it.
+if [[ $TARGET == windows ]]; then
+  SETTINGS_SHOWN='C:\windows\YARB.INI'
+else
+  SETTINGS_SHOWN=$WINDOWS_DIR/YARB.INI
+fi
+
+# expect_stdout_checked LIST_NAME SERVERS REDIRECTS FRAMES FILE_TYPES
+#                       [REPORT_LINE...]: standard output is that of an
+# English check of the list LIST_NAME in the working directory that found
+# both files, reported these lines and counted these records.
+expect_stdout_checked() {
+  local list=$1
+  shift
+  expect_stdout "$BANNER_EN" "Yarb.Ini Found..." "Settings file: $SETTINGS_SHOWN" \
+    "Yarb.Lst Found..." "List file: $(shown_path "$CWD/$list")" "${@:5}" "" "Founded:" "" \
+    "Servers - $1" "Redirects - $2" "Frames - $3" "file types - $4" \
+    "Lines reported - $(($# - 4))"
+}
+
 # expect_stdout_usage en|ru: standard output is the usage, in that
 # language, as this system's program gives it.
 expect_stdout_usage() {
