@@ -40,7 +40,14 @@ std::uint64_t BytesNotRead(LineReader& list) {
 }
 
 void PrintReportLine(void* /*context*/, std::string_view reportLine) {
-  PrintLine(platform::AnsiToConsole(reportLine));
+  // Every console code page shows ASCII as it is.
+  const bool ascii = std::all_of(reportLine.begin(), reportLine.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (ascii) {
+    PrintLine(reportLine);
+  } else {
+    PrintLine(platform::AnsiToConsole(reportLine));
+  }
 }
 
 }  // namespace
@@ -50,13 +57,16 @@ std::uint64_t CheckList(LineReader& list, std::string_view listName, const Repor
   std::uint64_t number = 0;
   std::uint64_t reported = 0;
   std::string findings;
+  std::string report;
   const auto examine = [&](std::string_view line, RecordKind kind, const LineDrops& drops) {
     ++number;
     CountRecord(kind);
     findings.clear();
     ExamineLine(check, number, line, kind, drops, findings);
     if (!findings.empty()) {
-      sink.put(sink.context, ReportLine(listName, number, findings, line));
+      report.clear();
+      AppendReportLine(report, listName, number, findings, line);
+      sink.put(sink.context, report);
       ++reported;
     }
   };
@@ -90,7 +100,9 @@ std::uint64_t CheckList(LineReader& list, std::string_view listName, const Repor
     if (const std::uint64_t unread = BytesNotRead(list); unread != 0) {
       findings.clear();
       DescribeEndOfList(unread, findings);
-      sink.put(sink.context, ReportLine(listName, number + 1, findings, kept));
+      report.clear();
+      AppendReportLine(report, listName, number + 1, findings, kept);
+      sink.put(sink.context, report);
       ++reported;
     }
   }

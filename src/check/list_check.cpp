@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <charconv>
+#include <cstring>
 #include <initializer_list>
 #include <span>
 
@@ -114,24 +117,50 @@ const Texts& TextsOfLanguage() { return kTexts[static_cast<std::size_t>(Language
 constexpr std::size_t kMostOfValue = 60;
 constexpr std::size_t kMostOfLine = 100;
 
-std::string Quoted(std::string_view value) {
-  std::string quoted;
-  AppendQuoted(quoted, value, kMostOfValue);
-  return quoted;
+// A value of a finding, appended where its "{}" stands: a text as it is, a
+// text of the list quoted and shown safely, or a number.
+struct Value {
+  enum class Form { kText, kQuoted, kNumber };
+  Form form;
+  std::string_view text;
+  std::uint64_t number;
+};
+Value Text(std::string_view text) { return {Value::Form::kText, text, 0}; }
+Value Quoted(std::string_view text) { return {Value::Form::kQuoted, text, 0}; }
+Value Number(std::uint64_t number) { return {Value::Form::kNumber, {}, number}; }
+
+void AppendNumber(std::string& out, std::uint64_t number) {
+  std::array<char, 24> digits{};
+  const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), number);
+  out.append(digits.data(), written.ptr);
 }
 
 // Appends a finding: `pattern` with each "{}" replaced by the next value.
 void Append(std::string& findings, std::string_view pattern,
-            std::initializer_list<std::string_view> values = {}) {
+            std::initializer_list<Value> values = {}) {
   if (!findings.empty()) {
     findings += "; ";
   }
-  const auto* value = values.begin();
+  const Value* value = values.begin();
   for (std::size_t hole = pattern.find("{}"); hole != std::string_view::npos;
        hole = pattern.find("{}")) {
     findings += pattern.substr(0, hole);
-    findings += value != values.end() ? *value++ : std::string_view();
     pattern.remove_prefix(hole + 2);
+    if (value == values.end()) {
+      continue;
+    }
+    switch (value->form) {
+      case Value::Form::kText:
+        findings += value->text;
+        break;
+      case Value::Form::kQuoted:
+        AppendQuoted(findings, value->text, kMostOfValue);
+        break;
+      case Value::Form::kNumber:
+        AppendNumber(findings, value->number);
+        break;
+    }
+    ++value;
   }
   findings += pattern;
 }
@@ -182,7 +211,7 @@ std::string EmptyValues(std::span<const FieldValues> fields) {
     joined += names[i];
   }
   std::string sentence;
-  Append(sentence, names.size() == 1 ? texts.willBeEmpty : texts.willAllBeEmpty, {joined});
+  Append(sentence, names.size() == 1 ? texts.willBeEmpty : texts.willAllBeEmpty, {Text(joined)});
   return sentence;
 }
 
@@ -272,27 +301,30 @@ void ExamineSkipped(std::string_view line, std::string& findings) {
   }
 }
 
-// The position of the mark that closes field `field` (from 0) of a line
-// whose tag's mark is at `tagMark`: the line's mark number `field` + 1.
-std::size_t ClosingMark(std::string_view line, std::size_t tagMark, std::size_t field) {
-  std::size_t mark = tagMark;
-  for (std::size_t i = 0; i <= field; ++i) {
-    mark = line.find('>', mark + 1);
-  }
-  return mark;
+// A name's first use, asked for some work after PrepareFirstUse, so that the
+// table's place for it has come from memory meanwhile.
+struct PendingName {
+  RecordKind kind;
+  std::string_view name;
+  std::uint64_t hash;
+};
+
+PendingName PrepareName(const ListCheck& check, RecordKind kind, std::string_view name) {
+  const std::uint64_t hash = NameHash(kind, name);
+  PrepareFirstUse(check.names, hash);
+  return {kind, name, hash};
 }
 
-std::string Number(std::uint64_t number) { return std::to_string(number); }
-
-void ExamineName(ListCheck& check, std::uint64_t number, RecordKind kind, std::string_view name,
+void ExamineName(ListCheck& check, std::uint64_t number, const PendingName& pending,
                  std::string& findings) {
-  if (name.empty()) {
+  if (pending.name.empty()) {
     return;
   }
-  if (const std::uint64_t first = FirstUse(check.names, kind, name, number); first != 0) {
+  if (const std::uint64_t first = FirstUseOfHash(check.names, pending.hash, number); first != 0) {
     const Texts& texts = TextsOfLanguage();
     Append(findings, texts.nameRepeated,
-           {Quoted(name), texts.kindNames[static_cast<std::size_t>(kind) - 1], Number(first)});
+           {Quoted(pending.name), Text(texts.kindNames[static_cast<std::size_t>(pending.kind) - 1]),
+            Number(first)});
   }
 }
 
@@ -304,11 +336,13 @@ void ExamineFileType(ListCheck& check, std::uint64_t number, std::string_view li
     Append(findings, texts.emptyFileType);
     return;
   }
+  const PendingName name =
+      PrepareName(check, RecordKind::kFileType, Trim(type.substr(0, type.find('>'))));
   const std::string_view trailing = Trim(type.substr(type.rfind('>') + 1));
   if (!trailing.empty()) {
     Append(findings, texts.trailingTextKept, {Quoted(trailing)});
   }
-  ExamineName(check, number, RecordKind::kFileType, Trim(type.substr(0, type.find('>'))), findings);
+  ExamineName(check, number, name, findings);
 }
 
 // A server, redirect or frame: its fields, taken as the conversion takes
@@ -318,33 +352,32 @@ void ExamineFields(ListCheck& check, std::uint64_t number, std::string_view line
   const Texts& texts = TextsOfLanguage();
   const std::span<const FieldValues> values = ValuesOf(kind);
   const std::size_t taken = values.size();
-  const std::size_t tagMark = line.find('>');
-  // Each field is closed by a mark after the tag's.
-  const auto marks = static_cast<std::size_t>(std::count(line.begin(), line.end(), '>'));
-  const std::size_t present = std::min(marks - 1, taken);
-  const std::string_view trailing = Trim(line.substr(line.rfind('>') + 1));
-  if (present < taken) {
-    const std::string empty = EmptyValues(values.subspan(present));
-    if (!trailing.empty()) {
-      Append(findings, texts.unclosedText, {Quoted(trailing), empty});
-    } else {
-      Append(findings, texts.fieldsMissing, {Number(present), Number(taken), empty});
-    }
-  } else if (marks - 1 > taken) {
-    const std::string_view ignored = line.substr(ClosingMark(line, tagMark, taken - 1) + 1);
-    Append(findings, texts.extraFields, {Number(taken), Quoted(ignored)});
-  } else if (!trailing.empty()) {
-    Append(findings, texts.trailingTextDropped, {Quoted(trailing)});
-  }
-
   std::array<std::string_view, 5> fields{};
   std::string_view workingLine = line;
-  for (std::size_t i = 0; i < present; ++i) {
-    fields[i] = NextField(workingLine);
+  std::size_t present = 0;
+  while (present < taken && TakeField(workingLine, fields[present])) {
+    ++present;
   }
-  if (present >= 1) {
-    ExamineName(check, number, kind, Trim(fields[0]), findings);
+  const PendingName name = PrepareName(check, kind, Trim(fields[0]));
+  if (present < taken) {
+    // The working line is what followed the last mark.
+    const std::string_view unclosed = Trim(workingLine);
+    const std::string empty = EmptyValues(values.subspan(present));
+    if (!unclosed.empty()) {
+      Append(findings, texts.unclosedText, {Quoted(unclosed), Text(empty)});
+    } else {
+      Append(findings, texts.fieldsMissing, {Number(present), Number(taken), Text(empty)});
+    }
+  } else {
+    // What follows the mark that closed the last field taken.
+    const std::string_view rest = workingLine.substr(1);
+    if (rest.find('>') != std::string_view::npos) {
+      Append(findings, texts.extraFields, {Number(taken), Quoted(rest)});
+    } else if (const std::string_view dropped = Trim(rest); !dropped.empty()) {
+      Append(findings, texts.trailingTextDropped, {Quoted(dropped)});
+    }
   }
+
   if (kind == RecordKind::kServer) {
     if (present >= 2) {
       const std::string_view rootPath = Trim(fields[1]);
@@ -355,47 +388,114 @@ void ExamineFields(ListCheck& check, std::uint64_t number, std::string_view line
     if (present >= 3) {
       CheckDoubled(findings, texts.startPageDoubled, Trim(fields[2]), '\\');
     }
-    return;
+  } else {
+    if (present >= 3 && !IsPort(Trim(fields[2]))) {
+      Append(findings, texts.badPort, {Quoted(Trim(fields[2]))});
+    }
+    if (present >= 4) {
+      CheckDoubled(findings, texts.targetPageDoubled, Trim(fields[3]), '/');
+    }
   }
-  if (present >= 3 && !IsPort(Trim(fields[2]))) {
-    Append(findings, texts.badPort, {Quoted(Trim(fields[2]))});
-  }
-  if (present >= 4) {
-    CheckDoubled(findings, texts.targetPageDoubled, Trim(fields[3]), '/');
-  }
+  ExamineName(check, number, name, findings);
 }
 
-std::uint64_t HashOfName(RecordKind kind, std::string_view name) {
-  // FNV-1a over the kind and the name with a to z made A to Z.
-  std::uint64_t hash = 0xCBF29CE484222325u ^ static_cast<std::uint64_t>(kind);
-  for (const char c : name) {
-    const auto byte = static_cast<unsigned char>(c);
-    hash = (hash ^ (byte >= 'a' && byte <= 'z' ? byte - 0x20u : byte)) * 0x100000001B3u;
-  }
-  return hash == 0 ? 1 : hash;
+// Eight bytes with a to z made A to Z, all at once: 0x20 comes off each
+// byte from 0x61 to 0x7A.
+std::uint64_t WithCaseFolded(std::uint64_t bytes) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101u;
+  constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+  const std::uint64_t low7 = bytes & ~kHighBits;
+  const std::uint64_t fromA = low7 + (0x80 - 'a') * kOnes;      // high bit: at least 'a'
+  const std::uint64_t pastZ = low7 + (0x80 - 'z' - 1) * kOnes;  // high bit: past 'z'
+  const std::uint64_t lowercase = fromA & ~pastZ & ~bytes & kHighBits;
+  return bytes ^ (lowercase >> 2);
+}
+
+std::uint64_t Mixed(std::uint64_t value) {
+  value ^= value >> 33;
+  value *= 0xFF51AFD7ED558CCDu;
+  value ^= value >> 33;
+  value *= 0xC4CEB9FE1A85EC53u;
+  return value ^ (value >> 33);
 }
 
 }  // namespace
 
-std::uint64_t FirstUse(NameUses& uses, RecordKind kind, std::string_view name, std::uint64_t line) {
+std::uint64_t NameHash(RecordKind kind, std::string_view name) {
+  // Eight bytes at a time, letter case aside, each taken in with a multiply
+  // and mixed once at the end. The last eight bytes of a name longer than
+  // eight overlap the ones before; a shorter name comes in two overlapping
+  // halves, or byte by byte. The kind and the length come first, so that
+  // names that differ only in where the bytes overlap never match.
+  constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15u;
+  std::uint64_t hash = (static_cast<std::uint64_t>(kind) << 56 ^ name.size()) * kMultiplier;
+  const auto take = [&hash](std::uint64_t bytes) {
+    hash = std::rotl((hash ^ WithCaseFolded(bytes)) * kMultiplier, 31);
+  };
+  const auto load = [](const char* at, std::size_t size) {
+    std::uint64_t bytes = 0;
+    std::memcpy(&bytes, at, size);
+    return bytes;
+  };
+  const std::size_t size = name.size();
+  if (size >= 8) {
+    for (std::size_t at = 0; at + 8 < size; at += 8) {
+      take(load(name.data() + at, 8));
+    }
+    take(load(name.data() + size - 8, 8));
+  } else if (size >= 4) {
+    take(load(name.data(), 4) | load(name.data() + size - 4, 4) << 32);
+  } else {
+    std::uint64_t bytes = 0;
+    for (std::size_t at = 0; at < size; ++at) {
+      bytes = bytes << 8 | static_cast<unsigned char>(name[at]);
+    }
+    take(bytes);
+  }
+  hash = Mixed(hash);
+  return hash == 0 ? 1 : hash;
+}
+
+namespace {
+
+bool IsEmpty(const NameUses::Entry& entry) { return entry.hashLow == 0 && entry.hashHigh == 0; }
+
+// Doubles the table's room and places every entry anew.
+void Grow(NameUses& uses) {
+  std::vector<NameUses::Entry> grown(std::max<std::size_t>(uses.entries.size() * 2, 1024));
+  const std::size_t mask = grown.size() - 1;
+  constexpr std::size_t kAhead = 8;  // entries whose places are asked for in advance
+  for (std::size_t i = 0; i < uses.entries.size(); ++i) {
+    if (i + kAhead < uses.entries.size()) {
+      __builtin_prefetch(&grown[uses.entries[i + kAhead].hashLow & mask], 1);
+    }
+    const NameUses::Entry& entry = uses.entries[i];
+    if (!IsEmpty(entry)) {
+      std::size_t slot = entry.hashLow & mask;
+      while (!IsEmpty(grown[slot])) {
+        slot = (slot + 1) & mask;
+      }
+      grown[slot] = entry;
+    }
+  }
+  uses.entries = std::move(grown);
+}
+
+}  // namespace
+
+void PrepareFirstUse(const NameUses& uses, std::uint64_t hash) {
+  if (!uses.entries.empty()) {
+    __builtin_prefetch(&uses.entries[static_cast<std::uint32_t>(hash) & (uses.entries.size() - 1)]);
+  }
+}
+
+std::uint64_t FirstUseOfHash(NameUses& uses, std::uint64_t hash, std::uint64_t line) {
   if (line > UINT32_MAX) {
     return 0;
   }
   if ((uses.used + 1) * 4 > uses.entries.size() * 3) {
-    std::vector<NameUses::Entry> grown(std::max<std::size_t>(uses.entries.size() * 2, 1024));
-    const std::size_t mask = grown.size() - 1;
-    for (const NameUses::Entry& entry : uses.entries) {
-      if (entry.hashLow != 0 || entry.hashHigh != 0) {
-        std::size_t slot = entry.hashLow & mask;
-        while (grown[slot].hashLow != 0 || grown[slot].hashHigh != 0) {
-          slot = (slot + 1) & mask;
-        }
-        grown[slot] = entry;
-      }
-    }
-    uses.entries = std::move(grown);
+    Grow(uses);
   }
-  const std::uint64_t hash = HashOfName(kind, name);
   const auto low = static_cast<std::uint32_t>(hash);
   const auto high = static_cast<std::uint32_t>(hash >> 32);
   const std::size_t mask = uses.entries.size() - 1;
@@ -404,12 +504,16 @@ std::uint64_t FirstUse(NameUses& uses, RecordKind kind, std::string_view name, s
     if (entry.hashLow == low && entry.hashHigh == high) {
       return entry.line;
     }
-    if (entry.hashLow == 0 && entry.hashHigh == 0) {
+    if (IsEmpty(entry)) {
       entry = {low, high, static_cast<std::uint32_t>(line)};
       ++uses.used;
       return 0;
     }
   }
+}
+
+std::uint64_t FirstUse(NameUses& uses, RecordKind kind, std::string_view name, std::uint64_t line) {
+  return FirstUseOfHash(uses, NameHash(kind, name), line);
 }
 
 void ExamineLine(ListCheck& check, std::uint64_t number, std::string_view line, RecordKind kind,
@@ -434,17 +538,15 @@ void DescribeEndOfList(std::uint64_t unread, std::string& findings) {
   Append(findings, TextsOfLanguage().endOfList, {Number(unread)});
 }
 
-std::string ReportLine(std::string_view listName, std::uint64_t number, std::string_view findings,
-                       std::string_view line) {
-  std::string report;
+void AppendReportLine(std::string& report, std::string_view listName, std::uint64_t number,
+                      std::string_view findings, std::string_view line) {
   AppendShown(report, listName, listName.size());
   report += ':';
-  report += Number(number);
+  AppendNumber(report, number);
   report += ": ";
   report += findings;
   report += ": ";
   AppendShown(report, line, kMostOfLine);
-  return report;
 }
 
 std::string_view CheckTextOf(CheckText text) {

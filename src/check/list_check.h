@@ -27,9 +27,21 @@ struct NameUses {
   std::size_t used = 0;
 };
 
-// The line where a record of `kind` first used `name`, letter case aside;
-// 0 when this is its first use, which is then kept as on `line`. Lines past
-// the 32-bit range are not kept: a list that long is not checked for them.
+// The hash by which the table keeps `name` of a record of `kind`, letter
+// case aside: never 0.
+std::uint64_t NameHash(RecordKind kind, std::string_view name);
+
+// Has the processor bring the table's place for `hash` into its cache: a
+// table larger than the cache costs a wait for memory at each name, unless
+// it is asked for some work ahead of FirstUseOfHash.
+void PrepareFirstUse(const NameUses& uses, std::uint64_t hash);
+
+// The line where the name of `hash` was first used; 0 when this is its
+// first use, which is then kept as on `line`. Lines past the 32-bit range
+// are not kept: a list that long is not checked for them.
+std::uint64_t FirstUseOfHash(NameUses& uses, std::uint64_t hash, std::uint64_t line);
+
+// The same for `name` of a record of `kind`, letter case aside.
 std::uint64_t FirstUse(NameUses& uses, RecordKind kind, std::string_view name, std::uint64_t line);
 
 // What the check keeps from line to line.
@@ -53,10 +65,10 @@ void ExamineLine(ListCheck& check, std::uint64_t number, std::string_view line, 
 // `unread` bytes after it.
 void DescribeEndOfList(std::uint64_t unread, std::string& findings);
 
-// The report line "<list>:<number>: <findings>: <line>", the line cut and
-// its control bytes shown, as shown_text.h says.
-std::string ReportLine(std::string_view listName, std::uint64_t number, std::string_view findings,
-                       std::string_view line);
+// Appends the report line "<list>:<number>: <findings>: <line>", the line
+// cut and its control bytes shown, as shown_text.h says.
+void AppendReportLine(std::string& report, std::string_view listName, std::uint64_t number,
+                      std::string_view findings, std::string_view line);
 
 // The check's own console texts, beside the messages of the run.
 enum class CheckText {

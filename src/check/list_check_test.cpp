@@ -190,10 +190,13 @@ TEST_F(ListCheckTest, RecognisesTheEncodingsOfTheFirstLine) {
 }
 
 TEST_F(ListCheckTest, ReportLineCutsTheLineAndShowsItsControlBytes) {
-  EXPECT_EQ(ReportLine("C:\\YARB\\yarb.lst", 12, "skipped: the line has no \">\"", "\x1B]0;x\x07"),
-            "C:\\YARB\\yarb.lst:12: skipped: the line has no \">\": ^[]0;x^G");
-  const std::string longLine(300, 'x');
-  EXPECT_EQ(ReportLine("l", 1, "f", longLine), "l:1: f: " + std::string(100, 'x') + "...");
+  std::string report = "kept ";
+  AppendReportLine(report, "C:\\YARB\\yarb.lst", 12, "skipped: the line has no \">\"",
+                   "\x1B]0;x\x07");
+  EXPECT_EQ(report, "kept C:\\YARB\\yarb.lst:12: skipped: the line has no \">\": ^[]0;x^G");
+  report.clear();
+  AppendReportLine(report, "l", 1, "f", std::string(300, 'x'));
+  EXPECT_EQ(report, "l:1: f: " + std::string(100, 'x') + "...");
   std::string findings;
   DescribeEndOfList(1234, findings);
   EXPECT_EQ(findings,

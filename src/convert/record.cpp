@@ -249,19 +249,26 @@ std::string_view Trim(std::string_view text) {
   return TrimBlankEnds(text);
 }
 
-std::string_view NextField(std::string_view& workingLine) {
+bool TakeField(std::string_view& workingLine, std::string_view& field) {
   const std::size_t first = workingLine.starts_with('>') ? 0 : workingLine.find('>');
   if (first != std::string_view::npos) {
     workingLine.remove_prefix(first + 1);
   }
   const std::size_t end = workingLine.find('>');
   if (end == std::string_view::npos) {
-    return {};
+    field = {};
+    return false;
   }
-  const std::string_view field = workingLine.substr(0, end);
+  field = workingLine.substr(0, end);
   // What the next call removes first is this field; it is removed now, so
   // that its bytes are searched once. The '>' that closes it stays.
   workingLine.remove_prefix(end);
+  return true;
+}
+
+std::string_view NextField(std::string_view& workingLine) {
+  std::string_view field;
+  TakeField(workingLine, field);
   return field;
 }
 

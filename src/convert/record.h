@@ -18,6 +18,12 @@ std::string_view Trim(std::string_view text);
 // '>', or an empty field when there is none. The first call removes the tag.
 std::string_view NextField(std::string_view& workingLine);
 
+// The same, saying whether the line held the field: false when its marks
+// were used up, `field` then empty and the working line what followed the
+// last mark. After a field that the line held, the working line begins
+// with the mark that closed it.
+bool TakeField(std::string_view& workingLine, std::string_view& field);
+
 // The record kind named by the line's tag: the text before the first '>',
 // blank-trimmed, in any letter case. kNone for a line to skip.
 RecordKind KindOfLine(std::string_view line);

@@ -40,6 +40,22 @@ TEST(NextField, TakesFieldsClosedByTheirMark) {
   EXPECT_EQ(FieldsOf(" x >> y >", 3), (Fields{"", " y ", ""}));
 }
 
+// TakeField says which fields the line held, and leaves what follows.
+TEST(NextField, TakeFieldSaysWhetherTheLineHeldTheField) {
+  std::string_view working = "CS>a>>tail";
+  std::string_view field;
+  EXPECT_TRUE(TakeField(working, field));
+  EXPECT_EQ(field, "a");
+  EXPECT_TRUE(TakeField(working, field));
+  EXPECT_EQ(field, "");
+  EXPECT_EQ(working, ">tail");
+  EXPECT_FALSE(TakeField(working, field));
+  EXPECT_EQ(field, "");
+  EXPECT_EQ(working, "tail");
+  EXPECT_FALSE(TakeField(working, field));
+  EXPECT_EQ(working, "tail");
+}
+
 TEST(KindOfLine, FindsTheTagInAnyCaseWithBlanksAround) {
   const struct {
     std::string_view line;

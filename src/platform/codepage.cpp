@@ -81,13 +81,17 @@ void AppendUtf8(std::string& out, std::uint16_t codePoint) {
 std::string ConvertFromCp1251(std::string_view cp1251, ConsoleCodePage target) {
   std::string out;
   out.reserve(cp1251.size() * (target == ConsoleCodePage::kUtf8 ? 3 : 1));
-  for (const char c : cp1251) {
-    const auto byte = static_cast<std::uint8_t>(c);
-    if (byte < 0x80) {
-      out += c;
-      continue;
+  for (std::size_t at = 0; at < cp1251.size(); ++at) {
+    // A run of ASCII bytes, which every target keeps, in one append.
+    const std::size_t ascii = at;
+    while (at < cp1251.size() && static_cast<std::uint8_t>(cp1251[at]) < 0x80) {
+      ++at;
     }
-    const std::size_t index = byte - 0x80;
+    out.append(cp1251.substr(ascii, at - ascii));
+    if (at == cp1251.size()) {
+      break;
+    }
+    const std::size_t index = static_cast<std::uint8_t>(cp1251[at]) - 0x80u;
     switch (target) {
       case ConsoleCodePage::kCp866:
         out += static_cast<char>(kCp1251ToCp866[index]);

@@ -211,8 +211,11 @@ std::uint16_t SystemDefaultLanguageId() {
 }
 
 std::string AnsiToConsole(std::string_view ansi) {
-  return ConvertFromCp1251(ansi,
-                           CodePageFromLocale(FirstSetVariable({"LC_ALL", "LC_CTYPE", "LANG"})));
+  // The locale does not change during a run; the check converts a line of
+  // the list for each line it reports.
+  static const ConsoleCodePage kConsole =
+      CodePageFromLocale(FirstSetVariable({"LC_ALL", "LC_CTYPE", "LANG"}));
+  return ConvertFromCp1251(ansi, kConsole);
 }
 
 std::string ReadProfileString(std::string_view section, std::string_view key,
