@@ -9,7 +9,13 @@ run -- --check
 expect_exit 3
 expect_stderr_empty
 expect_files text.lst
-bom=$(printf '\xEF\xBB\xBF' | iconv -f CP1251 -t UTF-8)
+# The mark's bytes as the console shows text of the ANSI code page: 1251
+# on the Linux side, 1252 shown in code page 437 by an English Wine.
+if [[ $TARGET == windows ]]; then
+  bom=$(printf '\xEF\xBB\xBF' | iconv -f CP1252 -t CP437)
+else
+  bom=$(printf '\xEF\xBB\xBF' | iconv -f CP1251 -t UTF-8)
+fi
 expect_stdout_checked text.lst 0 0 0 5 \
   "text.lst:1: the list is saved as UTF-8 with a byte order mark, which hides the first tag; save it as ANSI text; skipped: \"${bom}FT\" is not CS, CR, CF or FT: ${bom}FT>.a>x/a>" \
   'text.lst:2: the lines end with CR alone and are read as one line; save the list with CR LF line ends: FT>.b>x/b>FT>.c>x/c>FT>.d>x/d>' \
