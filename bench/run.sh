@@ -71,6 +71,30 @@ ratio=$(ratio_median 1 4)
 overwrite_ratio=$(ratio_median 6 7)
 overwrite_seconds=$(column_median 6)
 
+# The check of the same list, paired with the conversion: it writes no file
+# but reports on standard output (here to /dev/null), and ends with 3 when
+# it reports anything.
+check_list() {
+  (cd "$work/yarb" && WINDIR=$work/windows "$bin/measure" "$work/measured" \
+    "$bin/yarb2dunq" --check >/dev/null 2>&1 || true)
+  cat "$work/measured"
+}
+echo "yarb2dunq --check and the conversion, $rounds paired rounds..."
+: >"$work/check_rounds"
+for ((round = 0; round < rounds; round++)); do
+  rm -f "$work/yarb/DUNQ_servers.lst"
+  read -r conv_s _ _ < <(convert)
+  read -r check_s check_kib check_cpu < <(check_list)
+  echo "$check_s $check_kib $check_cpu $conv_s" >>"$work/check_rounds"
+done
+check_seconds=$(awk '{ print $1 }' "$work/check_rounds" | median)
+check_kib=$(awk '{ print $2 }' "$work/check_rounds" | sort -n | tail -1)
+check_ratio=$(awk '{ print $1 / $4 }' "$work/check_rounds" | median)
+(cd "$work/yarb" && WINDIR=$work/windows "$bin/yarb2dunq" --check >"$work/checked" || true)
+check_reported=$(sed -n 's/^Lines reported - \([0-9]*\)\r$/\1/p' "$work/checked")
+records=$(grep -a -E '^(Servers|Redirects|Frames|file types) - ' "$work/checked" |
+  awk -F' - ' '{ sum += $2 } END { print sum }')
+
 echo "awk ($(readlink -f "$(command -v awk)")), 5 runs..."
 for ((i = 0; i < 5; i++)); do
   LC_ALL=C measure sh -c "awk -f '$here/convert.awk' '$work/list.lst' >'$work/awk/DUNQ_servers.lst'"
@@ -82,6 +106,7 @@ if ! cmp -s "$work/awk/DUNQ_servers.lst" "$work/yarb/DUNQ_servers.lst"; then
 fi
 
 instructions="not measured (valgrind is not installed)"
+check_instructions=$instructions
 if command -v valgrind >/dev/null; then
   echo "instructions per input byte on a 10 MB prefix (callgrind)..."
   head -c 10000000 "$work/list.lst" >"$work/prefix.lst"
@@ -90,6 +115,11 @@ if command -v valgrind >/dev/null; then
     --callgrind-out-file=/dev/null "$bin/yarb2dunq" 2>&1 >/dev/null |
     sed -n 's/.*Collected : \([0-9]*\).*/\1/p')
   instructions=$(awk -v refs="$refs" -v bytes="$(stat -c %s "$work/prefix.lst")" \
+    'BEGIN { printf "%.2f", refs / bytes }')
+  refs=$(cd "$work/yarb" && { WINDIR=$work/windows valgrind --tool=callgrind \
+    --callgrind-out-file=/dev/null "$bin/yarb2dunq" --check 2>&1 >/dev/null || true; } |
+    sed -n 's/.*Collected : \([0-9]*\).*/\1/p')
+  check_instructions=$(awk -v refs="$refs" -v bytes="$(stat -c %s "$work/prefix.lst")" \
     'BEGIN { printf "%.2f", refs / bytes }')
 fi
 
@@ -116,7 +146,9 @@ awk -v mb="$((input_bytes / 1000000))" -v out="$((output_bytes / 1000000))" \
   -v yarb="$yarb_seconds" -v yarb_cpu="$yarb_cpu" -v copy="$copy_seconds" -v copy_cpu="$copy_cpu" \
   -v awk_s="$awk_seconds" -v ratio="$ratio" -v over="$overwrite_ratio" \
   -v over_s="$overwrite_seconds" -v rounds="$rounds" -v ins="$instructions" \
-  -v small="$small_seconds" -v hello="$hello_seconds" -v kib="$yarb_kib" -v big="$big_kib" '
+  -v small="$small_seconds" -v hello="$hello_seconds" -v kib="$yarb_kib" -v big="$big_kib" \
+  -v check="$check_seconds" -v check_kib="$check_kib" -v check_ratio="$check_ratio" \
+  -v check_ins="$check_instructions" -v reported="$check_reported" -v records="$records" '
 function row(name, seconds, cpu) {
   printf "| %-32s | %8.3f s | %8.3f s | %8.1f MB/s |\n", name, seconds, cpu, mb / seconds
 }
@@ -134,4 +166,8 @@ BEGIN {
   printf "- peak resident memory of yarb2dunq: %d KiB at %d MB, %s at 1 GB\n", kib, mb, big
   printf "- a run on ten lines: %.3f ms; printf alone: %.3f ms; difference %.3f ms\n",
     small * 1000, hello * 1000, (small - hello) * 1000
+  printf "- yarb2dunq --check: %.3f s, %.2f times the conversion (median of the ratios of %d rounds)\n",
+    check, check_ratio, rounds
+  printf "- the check: %s instructions per input byte; peak resident memory %d KiB, %.1f bytes a record (%d records, %d lines reported)\n",
+    check_ins, check_kib, check_kib * 1024 / records, records, reported
 }'

@@ -176,7 +176,8 @@ constexpr std::array<FieldValues, 3> kServerValues = {{
     {{"Root Drive", "Root Directory"}, 2},
     {{"Start Page"}, 1},
 }};
-constexpr std::array<FieldValues, 5> kRedirectValues = {{
+// A redirect takes the first four, a frame all five.
+constexpr std::array<FieldValues, 5> kTargetValues = {{
     {{"Create Redirect"}, 1},
     {{"Target Host"}, 1},
     {{"Target Port"}, 1},
@@ -189,14 +190,13 @@ std::span<const FieldValues> ValuesOf(RecordKind kind) {
     case RecordKind::kServer:
       return kServerValues;
     case RecordKind::kRedirect:
-      return std::span(kRedirectValues).first(4);
+      return std::span(kTargetValues).first(4);
     default:
-      return kRedirectValues;
+      return kTargetValues;
   }
 }
 
-// "A will be empty", "A, B and C will be empty": the values of the fields
-// from `first` on.
+// "A will be empty", "A, B and C will be empty": the values of `fields`.
 std::string EmptyValues(std::span<const FieldValues> fields) {
   const Texts& texts = TextsOfLanguage();
   std::vector<std::string_view> names;
