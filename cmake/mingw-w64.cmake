@@ -31,9 +31,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # API from the headers, so that a call to one fails to compile, and the
 # subsystem version lets the loader of that Windows start the program.
 #
-# Hardened as Windows reviewers expect: a stack protector (libssp, linked
-# statically, seeds its canary through three ADVAPI32 functions that XP
-# has) and fortified string and memory functions; the image relocatable
+# Hardened as Windows reviewers expect: a stack protector (its run-time is
+# the program's own, src/platform/stack_guard_win32.cpp, seeded by
+# RtlGenRandom) and fortified string and memory functions (libssp, linked
+# statically); the image relocatable
 # (ASLR), its data never executable (DEP), stated rather than left to the
 # linker's defaults; and aware of Terminal Server, without which Windows
 # gives a program in a Remote Desktop session the user's private Windows

@@ -69,8 +69,10 @@ foreach(arch x86 x64)
     bash ${wine}/check_resources.sh ${program} ${shipped}/show_resources.exe
          ${shipped}/yarb2dunq.manifest ${PROJECT_VERSION} ${run_${arch}})
   add_program_test(${arch}.unit ${run_${arch}} ${unit}/tests/yarb2dunq_unit_tests.exe)
+  add_program_test(${arch}.stack_protector
+    sh ${wine}/check_stack_protector.sh ${shipped}/smash.exe ${run_${arch}})
   add_e2e_cases(e2e.${arch} ${program} linux-only e2e_${arch} ${run_${arch}})
-  list(APPEND tests_64 ${arch}.resources ${arch}.unit ${e2e_${arch}})
+  list(APPEND tests_64 ${arch}.resources ${arch}.unit ${arch}.stack_protector ${e2e_${arch}})
 endforeach()
 add_e2e_cases(e2e.xp ${CMAKE_BINARY_DIR}/x86/yarb2dunq.exe linux-only tests_xp ${run_x86})
 
