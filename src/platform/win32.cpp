@@ -26,12 +26,28 @@ FileHandle AsFileHandle(HANDLE handle) { return reinterpret_cast<FileHandle>(han
 // ReadFile and WriteFile take a 32-bit count.
 constexpr std::size_t kLargestTransfer = 1 << 30;
 
-// Converts in place from the ANSI to the OEM code page, one byte a
-// character; unlike CharToOemA it does not stop at a zero byte.
+// Converts `size` bytes of `text` in place from the ANSI to the OEM code
+// page, through Unicode, as USER32's CharToOemBuffA does, but with
+// KERNEL32's own functions: USER32 brings the windowing system's DLLs into
+// every start of the program. `wide` has room for `size` UTF-16 units.
+// Gives the converted length: the same for the single-byte code pages. A
+// text that does not convert stays as it is.
+std::size_t ConvertToOemInPlace(char* text, std::size_t size, wchar_t* wide) {
+  const int count = static_cast<int>(size);
+  const int units = MultiByteToWideChar(CP_ACP, 0, text, count, wide, count);
+  const int length = WideCharToMultiByte(CP_OEMCP, 0, wide, units, text, count, nullptr, nullptr);
+  return length > 0 ? static_cast<std::size_t>(length) : size;
+}
+
+// The same for a whole string. ASCII is the same in every code page: most
+// texts need no conversion at all.
 void ConvertToOem(std::string& text) {
-  if (!text.empty()) {
-    CharToOemBuffA(text.data(), text.data(), static_cast<DWORD>(text.size()));
+  if (std::all_of(text.begin(), text.end(),
+                  [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    return;
   }
+  std::wstring wide(text.size(), L'\0');
+  text.resize(ConvertToOemInPlace(text.data(), text.size(), wide.data()));
 }
 
 }  // namespace
@@ -190,11 +206,10 @@ std::string_view ModuleName() {
   const DWORD length = GetModuleFileNameA(nullptr, path, sizeof path);
   std::string_view name(path, std::min<std::size_t>(length, sizeof path));
   name.remove_prefix(name.find_last_of("\\/") + 1);
-  if (!name.empty()) {
-    char* const text = path + (name.data() - path);
-    CharToOemBuffA(text, text, static_cast<DWORD>(name.size()));
-  }
-  return name;
+  // Converted without allocating: memory may have run out.
+  static wchar_t wide[sizeof path];
+  char* const text = path + (name.data() - path);
+  return name.substr(0, ConvertToOemInPlace(text, name.size(), wide));
 }
 
 std::uint32_t CodeOffset(const void* codeAddress) {
