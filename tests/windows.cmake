@@ -64,7 +64,8 @@ foreach(arch x86 x64)
     COMMAND sh ${wine}/check_imports.sh ${${arch}_triplet}-objdump ${program}
             ${${arch}_format} ${${arch}_subsystem} ${${arch}_oldest} ${wine}/imports.txt)
   # The protections its headers ask Windows for; no Wine needed either.
-  add_test(NAME ${arch}.hardening COMMAND bash ${wine}/check_hardening.sh ${program})
+  add_test(NAME ${arch}.hardening
+    COMMAND bash ${wine}/check_hardening.sh ${program} ${${arch}_triplet}-objdump)
   add_program_test(${arch}.resources
     bash ${wine}/check_resources.sh ${program} ${shipped}/show_resources.exe
          ${shipped}/yarb2dunq.manifest ${PROJECT_VERSION} ${run_${arch}})

@@ -1,10 +1,14 @@
 #!/bin/bash
-# check_hardening.sh PROGRAM: the Windows program's headers ask Windows for
-# every protection it is built for, and no section of it is both writable
-# and executable. Read straight from the PE headers, so that a flag the
-# linker stops setting by default is caught too.
+# check_hardening.sh PROGRAM OBJDUMP: the Windows program's headers ask
+# Windows for every protection it is built for, and no section of it is both
+# writable and executable. Read straight from the PE headers, so that a flag
+# the linker stops setting by default is caught too. A 32-bit program is
+# marked NO_SEH, and OBJDUMP's disassembly shows that no code of it touches
+# FS:[0], the head of the structured exception handlers' chain: it
+# registers none.
 set -euo pipefail
 program=$1
+objdump=$2
 fail() {
   echo "FAIL: $program: $*" >&2
   exit 1
@@ -29,7 +33,14 @@ flag DYNAMIC_BASE "$dll_characteristics" 0x40
 flag NX_COMPAT "$dll_characteristics" 0x100
 flag TERMINAL_SERVER_AWARE "$dll_characteristics" 0x8000
 case $machine in
-  $((0x14c))) bits=32 && flag LARGE_ADDRESS_AWARE "$characteristics" 0x20 ;;
+  $((0x14c)))
+    bits=32
+    flag LARGE_ADDRESS_AWARE "$characteristics" 0x20
+    flag NO_SEH "$dll_characteristics" 0x400
+    if "$objdump" -d "$program" | grep -E '%fs:(0x0)?\(|%fs:0x0,|%fs:0x0$' >&2; then
+      missing+=("no SEH frame: the code above reads or writes FS:[0]")
+    fi
+    ;;
   $((0x8664))) bits=64 && flag HIGH_ENTROPY_VA "$dll_characteristics" 0x20 ;;
   *) fail "is for machine $machine, neither i386 nor x86-64" ;;
 esac
@@ -46,5 +57,5 @@ done
 
 ((${#missing[@]} == 0)) || fail "missing: ${missing[*]}"
 echo "$program: $bits-bit; DYNAMIC_BASE NX_COMPAT TERMINAL_SERVER_AWARE" \
-  "$( ((bits == 32)) && echo LARGE_ADDRESS_AWARE || echo HIGH_ENTROPY_VA);" \
+  "$( ((bits == 32)) && echo LARGE_ADDRESS_AWARE NO_SEH || echo HIGH_ENTROPY_VA);" \
   "none of its $sections sections writable and executable"
