@@ -2,8 +2,9 @@
 #
 # Linux: cmake --install puts the program into bin/, the manual page into
 # share/man/man1/ and README and LICENSE into share/doc/yarb2dunq/; CPack
-# makes a .tar.gz of that layout and a Debian package (debian_layout.cmake
-# turns the layout into what Debian policy asks for).
+# makes a .tar.gz of that layout, with the static program in it
+# (tarball_layout.cmake), and a Debian package (debian_layout.cmake turns
+# the layout into what Debian policy asks for).
 #
 # Windows: the package is a .zip of what an administrator copies to the
 # YARB machine: yarb2dunq.exe, README.txt (the administrator's page, made
@@ -64,6 +65,13 @@ should go; it reads YARB's settings file to find the list.")
   configure_file(cmake/debian_changelog ${CMAKE_BINARY_DIR}/changelog @ONLY)
   configure_file(cmake/debian_layout.cmake.in ${CMAKE_BINARY_DIR}/debian_layout.cmake @ONLY)
   set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_BINARY_DIR}/debian_layout.cmake)
+  # The .tar.gz takes the static program instead, where the build has one.
+  if(TARGET yarb2dunq_static)
+    configure_file(cmake/tarball_layout.cmake.in ${CMAKE_BINARY_DIR}/tarball_layout.cmake.in @ONLY)
+    file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/tarball_layout.cmake
+         INPUT ${CMAKE_BINARY_DIR}/tarball_layout.cmake.in)
+    list(APPEND CPACK_PRE_BUILD_SCRIPTS ${CMAKE_BINARY_DIR}/tarball_layout.cmake)
+  endif()
 endif()
 include(CPack)
 

@@ -11,6 +11,11 @@ add_test(NAME package.deb
           ${reference} ${examples})
 add_test(NAME package.tgz
   COMMAND ${check} tgz ${packages}/${name_version}-Linux.tar.gz ${reference} ${examples})
+# The .tar.gz's program: static, hardened, and needing nothing around it.
+add_test(NAME package.static
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/check_static.sh ${packages}/${name_version}-Linux.tar.gz
+          $<TARGET_FILE:yarb2dunq_static> ${reference} ${examples})
+set_tests_properties(package.static PROPERTIES SKIP_RETURN_CODE 77)
 add_test(NAME package.lintian
   COMMAND lintian --fail-on error,warning
           ${packages}/${CPACK_PACKAGE_NAME}_${PROJECT_VERSION}_amd64.deb)
@@ -28,8 +33,8 @@ add_test(NAME package.sums
 add_test(NAME package.reproducible
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/check_reproducible.sh ${PROJECT_SOURCE_DIR} ${packages})
 set_tests_properties(package.reproducible PROPERTIES TIMEOUT 1800)
-set(package_tests package.deb package.tgz package.lintian package.hardening package.sums
-    package.reproducible)
+set(package_tests package.deb package.tgz package.static package.lintian package.hardening
+    package.sums package.reproducible)
 
 # The Windows packages' programs run under Wine, in a prefix of their own.
 set(wine ${PROJECT_SOURCE_DIR}/tests/wine)
