@@ -123,14 +123,36 @@ if command -v valgrind >/dev/null; then
     'BEGIN { printf "%.2f", refs / bytes }')
 fi
 
-echo "start of a run on ten lines against printf's, 200 runs each..."
+echo "start of a run on ten lines against printf's, 200 paired rounds..."
 head -n 10 "$work/list.lst" >"$work/small.lst"
 list_to_convert "$work/small.lst"
-small_seconds=$(for ((i = 0; i < 200; i++)); do
-  (cd "$work/small" && WINDIR=$work/windows measure "$bin/yarb2dunq")
-done | awk '{ print $1 }' | median)
-hello_seconds=$(for ((i = 0; i < 200; i++)); do measure "$bin/hello"; done |
-  awk '{ print $1 }' | median)
+# Each program beside a C program that prints one line, built the same way:
+# the .deb's dynamically linked program against a dynamically linked one,
+# the .tar.gz's static PIE against a static PIE. "WALL CPU" of one run.
+small_run() { (cd "$work/small" && WINDIR=$work/windows "$bin/measure" "$work/measured" "$@" \
+  >/dev/null 2>&1 && awk '{ print $1, $3 }' "$work/measured"); }
+: >"$work/start_rounds"
+for ((i = 0; i < 200; i++)); do
+  echo "$(small_run "$bin/yarb2dunq") $(small_run "$bin/hello")" \
+    "$(small_run "$bin/yarb2dunq_static") $(small_run "$bin/hello_static")" >>"$work/start_rounds"
+done
+start_median() { awk "{ print $1 }" "$work/start_rounds" | median; }
+small_seconds=$(start_median '$1')
+hello_seconds=$(start_median '$3')
+# CPU times of a few hundred microseconds, counted in microseconds: the
+# ratio of the medians, as a run may count none.
+start_cpu_ratio=$(awk -v a="$(start_median '$2')" -v b="$(start_median '$4')" 'BEGIN { print a / b }')
+static_cpu_ratio=$(awk -v a="$(start_median '$6')" -v b="$(start_median '$8')" 'BEGIN { print a / b }')
+static_seconds=$(start_median '$5')
+hello_static_seconds=$(start_median '$7')
+start_instructions="not measured"
+if command -v valgrind >/dev/null; then
+  instructions_of() { (cd "$work/small" && WINDIR=$work/windows valgrind --tool=callgrind \
+    --callgrind-out-file=/dev/null "$1" 2>&1 >/dev/null | sed -n 's/.*Collected : \([0-9]*\).*/\1/p'); }
+  start_instructions="$(instructions_of "$bin/yarb2dunq") against $(instructions_of "$bin/hello");"
+  start_instructions+=" static $(instructions_of "$bin/yarb2dunq_static") against"
+  start_instructions+=" $(instructions_of "$bin/hello_static")"
+fi
 
 big_kib="skipped"
 if [[ -z ${BENCH_SKIP_1GB-} ]]; then
@@ -148,6 +170,8 @@ awk -v mb="$((input_bytes / 1000000))" -v out="$((output_bytes / 1000000))" \
   -v over_s="$overwrite_seconds" -v rounds="$rounds" -v ins="$instructions" \
   -v small="$small_seconds" -v hello="$hello_seconds" -v kib="$yarb_kib" -v big="$big_kib" \
   -v check="$check_seconds" -v check_kib="$check_kib" -v check_ratio="$check_ratio" \
+  -v start_cpu="$start_cpu_ratio" -v static_cpu="$static_cpu_ratio" -v static_s="$static_seconds" \
+  -v hello_static_s="$hello_static_seconds" -v start_ins="$start_instructions" \
   -v check_ins="$check_instructions" -v reported="$check_reported" -v records="$records" '
 function row(name, seconds, cpu) {
   printf "| %-32s | %8.3f s | %8.3f s | %8.1f MB/s |\n", name, seconds, cpu, mb / seconds
@@ -164,8 +188,11 @@ BEGIN {
   printf "- awk / yarb2dunq: %.1f\n", awk_s / yarb
   printf "- instructions per input byte (callgrind, 10 MB): %s\n", ins
   printf "- peak resident memory of yarb2dunq: %d KiB at %d MB, %s at 1 GB\n", kib, mb, big
-  printf "- a run on ten lines: %.3f ms; printf alone: %.3f ms; difference %.3f ms\n",
-    small * 1000, hello * 1000, (small - hello) * 1000
+  printf "- a run on ten lines: %.3f ms; printf alone: %.3f ms; CPU %.2f times printf'"'"'s (medians of 200 pairs)\n",
+    small * 1000, hello * 1000, start_cpu
+  printf "- the same, both static PIEs: %.3f ms against %.3f ms; CPU %.2f times printf'"'"'s\n",
+    static_s * 1000, hello_static_s * 1000, static_cpu
+  printf "- instructions of those runs (callgrind): %s\n", start_ins
   printf "- yarb2dunq --check: %.3f s, %.2f times the conversion (median of the ratios of %d rounds)\n",
     check, check_ratio, rounds
   printf "- the check: %s instructions per input byte; peak resident memory %d KiB, %.1f bytes a record (%d records, %d lines reported)\n",

@@ -157,15 +157,23 @@ bool IsOpenForReading(const struct stat& status) {
 }
 
 // Opens without waiting for the other end of a FIFO, then lets reads and
-// writes block as usual.
-ErrorCode OpenWithoutWaiting(const std::string& name, int flags, FileHandle& handle) {
+// writes block as usual; gives the file's status too.
+ErrorCode OpenWithoutWaiting(const std::string& name, int flags, FileHandle& handle,
+                             struct stat& status) {
   const int descriptor = open(name.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
   if (descriptor < 0) {
     return OpenErrorCode(name, errno);
   }
-  const int statusFlags = fcntl(descriptor, F_GETFL);
-  if (statusFlags < 0 || fcntl(descriptor, F_SETFL, statusFlags & ~O_NONBLOCK) < 0) {
+  if (fstat(descriptor, &status) != 0) {
     return CloseAfterFailure(descriptor);
+  }
+  // O_NONBLOCK changes nothing for a regular file, the usual case: only
+  // another kind of file has it taken off again.
+  if (!S_ISREG(status.st_mode)) {
+    const int statusFlags = fcntl(descriptor, F_GETFL);
+    if (statusFlags < 0 || fcntl(descriptor, F_SETFL, statusFlags & ~O_NONBLOCK) < 0) {
+      return CloseAfterFailure(descriptor);
+    }
   }
   handle = descriptor;
   return kSuccess;
@@ -221,7 +229,8 @@ std::string AnsiToConsole(std::string_view ansi) {
 std::string ReadProfileString(std::string_view section, std::string_view key,
                               const std::string& path) {
   FileHandle handle = -1;
-  if (OpenWithoutWaiting(path, O_RDONLY, handle) != kSuccess) {
+  struct stat status {};
+  if (OpenWithoutWaiting(path, O_RDONLY, handle, status) != kSuccess) {
     return {};
   }
   // Line by line, as the Windows profile reader does, and only as far as the
@@ -231,8 +240,7 @@ std::string ReadProfileString(std::string_view section, std::string_view key,
   ProfileSearch search;
   search.section = section;
   search.key = key;
-  struct stat status {};
-  bool readable = fstat(static_cast<int>(handle), &status) == 0 && S_ISREG(status.st_mode);
+  bool readable = S_ISREG(status.st_mode);
   static char buffer[64 * 1024];
   while (readable && !search.done) {
     std::size_t count = 0;
@@ -282,13 +290,10 @@ bool FileExists(const std::string& name) {
 }
 
 ErrorCode OpenForReading(const std::string& name, FileHandle& handle) {
-  const ErrorCode result = OpenWithoutWaiting(name, O_RDONLY, handle);
+  struct stat status {};
+  const ErrorCode result = OpenWithoutWaiting(name, O_RDONLY, handle, status);
   if (result != kSuccess) {
     return result;
-  }
-  struct stat status {};
-  if (fstat(static_cast<int>(handle), &status) != 0) {
-    return CloseAfterFailure(static_cast<int>(handle));
   }
   FilesOpenForReading.push_back({handle, status.st_dev, status.st_ino});
   return kSuccess;
@@ -296,15 +301,12 @@ ErrorCode OpenForReading(const std::string& name, FileHandle& handle) {
 
 ErrorCode CreateForWriting(const std::string& name, FileHandle& handle) {
   FileHandle opened = -1;
-  const ErrorCode result = OpenWithoutWaiting(name, O_WRONLY | O_CREAT, opened);
+  struct stat status {};
+  const ErrorCode result = OpenWithoutWaiting(name, O_WRONLY | O_CREAT, opened, status);
   if (result != kSuccess) {
     return result;
   }
   const int descriptor = static_cast<int>(opened);
-  struct stat status {};
-  if (fstat(descriptor, &status) != 0) {
-    return CloseAfterFailure(descriptor);
-  }
   if (IsOpenForReading(status)) {
     close(descriptor);
     return kErrorSharingViolation;
