@@ -54,7 +54,7 @@ using Counts = std::array<std::int64_t, 4>;
 
 Counts TakeCounts() {
   const Counts counts{ServerCount, RedirectCount, FrameCount, FileTypeCount};
-  ServerCount = RedirectCount = FrameCount = FileTypeCount = 0;
+  ResetCounts();
   return counts;
 }
 

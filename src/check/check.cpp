@@ -110,10 +110,7 @@ std::uint64_t CheckList(LineReader& list, std::string_view listName, const Repor
 }
 
 std::uint64_t CheckListFile() {
-  ServerCount = 0;
-  RedirectCount = 0;
-  FrameCount = 0;
-  FileTypeCount = 0;
+  ResetCounts();
 
   LineReader list;
   CheckIo(platform::OpenForReading(ListFileName, list.handle));

@@ -113,11 +113,15 @@ void ConvertList(LineReader& list, TextOutput& output) {
   }
 }
 
-void ConvertListFile() {
+void ResetCounts() {
   ServerCount = 0;
   RedirectCount = 0;
   FrameCount = 0;
   FileTypeCount = 0;
+}
+
+void ConvertListFile() {
+  ResetCounts();
 
   LineReader list;
   CheckIo(platform::OpenForReading(ListFileName, list.handle));

@@ -19,6 +19,9 @@ extern std::int64_t FileTypeCount;
 struct LineReader;
 struct TextOutput;
 
+// Sets the four counts to 0, as a conversion or a check begins.
+void ResetCounts();
+
 // Adds a record of `kind` to its count; kNone counts nothing. Inline: the
 // conversion counts every line.
 inline void CountRecord(RecordKind kind) {
