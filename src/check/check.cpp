@@ -23,19 +23,24 @@ bool AllBlank(std::string_view bytes) {
 }
 
 // After a 0x1A at the start of a line ended the list: how many bytes follow
-// it, read to the end of the file; 0 when they are only blanks and 0x1A
-// bytes, as some editors leave after the last line.
-std::uint64_t BytesNotRead(LineReader& list) {
+// it, read on to the end of the file; 0 when they are only blanks and 0x1A
+// bytes, as some editors leave after the last line. A list that is a device
+// or a pipe may never end: past kMostCounted bytes, `atLeast` is set and
+// the count stops.
+constexpr std::uint64_t kMostCounted = 64 * 1024 * 1024;
+
+std::uint64_t BytesNotRead(LineReader& list, bool& atLeast) {
   std::string_view after(list.buffer + list.begin + 1, list.end - list.begin - 1);
   std::uint64_t count = after.size();
   bool text = !AllBlank(after);
-  while (!list.endOfFile) {
+  while (!list.endOfFile && count < kMostCounted) {
     std::size_t bytesRead = 0;
     CheckIo(list.read(list.handle, list.buffer, list.capacity, bytesRead));
     list.endOfFile = bytesRead == 0;
     count += bytesRead;
     text = text || !AllBlank(std::string_view(list.buffer, bytesRead));
   }
+  atLeast = !list.endOfFile;
   return text ? count : 0;
 }
 
@@ -97,9 +102,10 @@ std::uint64_t CheckList(LineReader& list, std::string_view listName, const Repor
       shown.remove_suffix(1);
     }
     const std::string kept(shown);
-    if (const std::uint64_t unread = BytesNotRead(list); unread != 0) {
+    bool atLeast = false;
+    if (const std::uint64_t unread = BytesNotRead(list, atLeast); unread != 0) {
       findings.clear();
-      DescribeEndOfList(unread, findings);
+      DescribeEndOfList(unread, atLeast, findings);
       report.clear();
       AppendReportLine(report, listName, number + 1, findings, kept);
       sink.put(sink.context, report);

@@ -40,6 +40,7 @@ struct Texts {
   std::string_view loneCarriageReturn;
   std::string_view endOfTextInLine;
   std::string_view endOfList;
+  std::string_view endOfListAtLeast;
   std::array<std::string_view, 4> checkTexts;  // by CheckText
 };
 
@@ -72,6 +73,7 @@ constexpr std::array<Texts, 2> kTexts = {{
         "a CR inside the line is dropped",
         "a Ctrl-Z ends the line's text; the rest of the line is not read",
         "a Ctrl-Z at the start of the line ends the list; bytes after it not read: {}",
+        "a Ctrl-Z at the start of the line ends the list; bytes after it not read: {} or more",
         {"Settings file: ", "List file: ",
          "List file: not named (\"List File\" of section [Server] is missing or empty)",
          "Lines reported"},
@@ -104,6 +106,8 @@ constexpr std::array<Texts, 2> kTexts = {{
         "CR внутри строки отброшен"_cp1251,
         "Ctrl-Z обрывает текст строки; остаток строки не читается"_cp1251,
         "Ctrl-Z в начале строки завершает список; не прочитано байт после него: {}"_cp1251,
+        "Ctrl-Z в начале строки завершает список; не прочитано байт после него: {} "
+        "или больше"_cp1251,
         {"Файл настроек: "_cp1251, "Файл списка: "_cp1251,
          "Файл списка: не назван (ключа \"List File\" раздела [Server] нет, "
          "или он пуст)"_cp1251,
@@ -534,8 +538,9 @@ void ExamineLine(ListCheck& check, std::uint64_t number, std::string_view line, 
   }
 }
 
-void DescribeEndOfList(std::uint64_t unread, std::string& findings) {
-  Append(findings, TextsOfLanguage().endOfList, {Number(unread)});
+void DescribeEndOfList(std::uint64_t unread, bool atLeast, std::string& findings) {
+  const Texts& texts = TextsOfLanguage();
+  Append(findings, atLeast ? texts.endOfListAtLeast : texts.endOfList, {Number(unread)});
 }
 
 void AppendReportLine(std::string& report, std::string_view listName, std::uint64_t number,

@@ -62,8 +62,8 @@ void ExamineLine(ListCheck& check, std::uint64_t number, std::string_view line, 
                  const LineDrops& drops, std::string& findings);
 
 // The finding of a 0x1A at the start of a line, which ends the list with
-// `unread` bytes after it.
-void DescribeEndOfList(std::uint64_t unread, std::string& findings);
+// `unread` bytes after it, or `unread` and more when `atLeast`.
+void DescribeEndOfList(std::uint64_t unread, bool atLeast, std::string& findings);
 
 // Appends the report line "<list>:<number>: <findings>: <line>", the line
 // cut and its control bytes shown, as shown_text.h says.

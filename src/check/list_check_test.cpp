@@ -198,9 +198,14 @@ TEST_F(ListCheckTest, ReportLineCutsTheLineAndShowsItsControlBytes) {
   AppendReportLine(report, "l", 1, "f", std::string(300, 'x'));
   EXPECT_EQ(report, "l:1: f: " + std::string(100, 'x') + "...");
   std::string findings;
-  DescribeEndOfList(1234, findings);
+  DescribeEndOfList(1234, false, findings);
   EXPECT_EQ(findings,
             "a Ctrl-Z at the start of the line ends the list; bytes after it not read: 1234");
+  findings.clear();
+  DescribeEndOfList(67108864, true, findings);
+  EXPECT_EQ(findings,
+            "a Ctrl-Z at the start of the line ends the list; bytes after it not read: 67108864 "
+            "or more");
 }
 
 TEST_F(ListCheckTest, SpeaksRussianWhenTheRunDoes) {
