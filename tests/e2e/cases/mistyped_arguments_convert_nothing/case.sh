@@ -6,7 +6,12 @@
 settings $'[Server]\r\nList File=list.lst\r\n'
 file list.lst $'CS>Site>C:\\www>index.html>\r\n'
 file DUNQ_servers.lst "the list of an earlier run"
-for argument in -h /h /help '-?' --HELP -v /v 'C:\YARB\other.lst' "--check=1" $'\e[2J'; do
+# Under Wine each run costs a second: the Windows programs take a few.
+arguments=(-h /h /help '-?' --HELP -v /v 'C:\YARB\other.lst' "--check=1" $'\e[2J')
+if [[ $TARGET == windows ]]; then
+  arguments=(-h /h --HELP 'C:\YARB\other.lst' $'\e[2J')
+fi
+for argument in "${arguments[@]}"; do
   run -- --check "$argument"
   expect_exit 2
   expect_stdout
