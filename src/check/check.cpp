@@ -44,16 +44,7 @@ std::uint64_t BytesNotRead(LineReader& list, bool& atLeast) {
   return text ? count : 0;
 }
 
-void PrintReportLine(void* /*context*/, std::string_view reportLine) {
-  // Every console code page shows ASCII as it is.
-  const bool ascii = std::all_of(reportLine.begin(), reportLine.end(),
-                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-  if (ascii) {
-    PrintLine(reportLine);
-  } else {
-    PrintLine(platform::AnsiToConsole(reportLine));
-  }
-}
+void PrintReportLine(void* /*context*/, std::string_view reportLine) { PrintAnsiLine(reportLine); }
 
 }  // namespace
 
@@ -124,8 +115,8 @@ std::uint64_t CheckListFile() {
 
   PrintLine("");
   PrintSummaryCounts();
-  PrintLine(platform::AnsiToConsole(
-      CountLine(CheckTextOf(CheckText::kLinesReported), static_cast<std::int64_t>(reported))));
+  PrintAnsiLine(
+      CountLine(CheckTextOf(CheckText::kLinesReported), static_cast<std::int64_t>(reported)));
   CheckIo(platform::CloseFile(list.handle));
   return reported;
 }

@@ -1,7 +1,9 @@
 #include "run/console.h"
 
+#include <algorithm>
 #include <optional>
 
+#include "platform/platform.h"
 #include "run/failure.h"
 #include "run/text_output.h"
 
@@ -23,6 +25,17 @@ TextOutput& StandardOutputOpened() {
 void PrintLine(std::string_view text) { CheckIo(WriteLine(StandardOutputOpened(), text)); }
 
 void PrintMessage(MessageNumber number) { PrintLine(MessageText(number)); }
+
+void PrintAnsiLine(std::string_view text) {
+  // Every console code page shows ASCII as it is: most lines need no copy.
+  const bool ascii = std::all_of(text.begin(), text.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (ascii) {
+    PrintLine(text);
+  } else {
+    PrintLine(platform::AnsiToConsole(text));
+  }
+}
 
 void PrintErrorLine(std::string_view text) {
   FinishStandardOutputAfterFailure();

@@ -12,6 +12,10 @@ void PrintLine(std::string_view text);
 
 void PrintMessage(MessageNumber number);
 
+// Prints text of the system's ANSI code page (the check's texts, the list's
+// lines, paths) in the console's code page; ASCII text as it is.
+void PrintAnsiLine(std::string_view text);
+
 // Writes `text` and a line break to standard error, after what is gathered
 // for standard output; a failure to write there is not reported, as there
 // is nowhere left to report it.

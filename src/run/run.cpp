@@ -17,7 +17,7 @@ namespace {
 void PrintLookedAt(CheckText label, const std::string& path) {
   std::string line(CheckTextOf(label));
   line += platform::FullPath(path);
-  PrintLine(platform::AnsiToConsole(line));
+  PrintAnsiLine(line);
 }
 
 // Finds the settings file and the list file, printing what it found (and,
@@ -35,7 +35,7 @@ bool FindFiles(bool checking) {
   PrintMessage(listFound ? MsgListFileFound : MsgNoListFile);
   if (checking) {
     if (ListFileName.empty()) {
-      PrintLine(platform::AnsiToConsole(CheckTextOf(CheckText::kListFileNotNamed)));
+      PrintAnsiLine(CheckTextOf(CheckText::kListFileNotNamed));
     } else {
       PrintLookedAt(CheckText::kListFileAt, ListFileName);
     }
