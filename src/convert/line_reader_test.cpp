@@ -207,3 +207,30 @@ TEST(LineReader, TellsWhatItDroppedFromALine) {
 }
 
 }  // namespace
+
+namespace {
+
+// Reads that stop short, anywhere: the lines are those of the exact path
+// alone. A read that ends on a CR must not take for its LF the stale byte
+// that an earlier, longer read left behind it in the buffer.
+TEST(NextLine, GivesTheExactLinesWhereverAReadStops) {
+  constexpr std::string_view kAlphabet = "a>\r\n";
+  constexpr std::size_t kLength = 7;
+  std::size_t combinations = 1;
+  for (std::size_t i = 0; i < kLength; ++i) {
+    combinations *= kAlphabet.size();
+  }
+  std::string bytes(kLength, ' ');
+  for (std::size_t combination = 0; combination < combinations; ++combination) {
+    for (std::size_t i = 0, rest = combination; i < kLength; ++i, rest /= kAlphabet.size()) {
+      bytes[i] = kAlphabet[rest % kAlphabet.size()];
+    }
+    for (const std::size_t readSize : {1UL, 2UL, 3UL, 4UL, 5UL}) {
+      const auto exact = LinesWithOneScanVersion(bytes, readSize, 8, true, nullptr);
+      ASSERT_EQ(LinesOf(bytes, readSize, 8), exact)
+          << testing::PrintToString(bytes) << " read " << readSize << " at a time";
+    }
+  }
+}
+
+}  // namespace

@@ -100,6 +100,12 @@ TEST(TextFiles, GiveTheWindowsErrorCodes) {
   platform::FileHandle handle = -1;
   EXPECT_EQ(platform::OpenForReading((scratch.path / "missing.lst").string(), handle), 2U);
   EXPECT_EQ(platform::OpenForReading((scratch.path / "missing" / "a.lst").string(), handle), 3U);
+  // A name whose only separator is its first byte: its folder, the root,
+  // is there.
+  const std::string atTheRoot = "/" + scratch.path.filename().string() + ".lst";
+  ASSERT_FALSE(fs::exists(atTheRoot));
+  EXPECT_EQ(platform::OpenForReading(atTheRoot, handle), 2U);
+  EXPECT_EQ(platform::OpenForReading(atTheRoot + "/a.lst", handle), 3U);
   fs::create_directory(scratch.path / "directory");
   EXPECT_EQ(platform::CreateForWriting((scratch.path / "directory").string(), handle), 5U);
 }

@@ -9,10 +9,14 @@ done >"$CWD/list.lst"
 for ((i = 0; i < 400; i++)); do
   cat "$CASE_DIR/../example_list/expected.lst"
 done >"$WORK/expected.lst"
-# 4097: never a whole page, so every write of a block stops inside one.
-run "LD_PRELOAD=${YARB2DUNQ_SHORT_WRITES_LIBRARY:?}" YARB2DUNQ_SHORT_WRITE=4097
-expect_exit 0
-expect_stdout_converted 1200 1200 400 2000
-expect_stderr_empty
-expect_files list.lst DUNQ_servers.lst
-compare_with DUNQ_servers.lst "$WORK/expected.lst" "$CWD/DUNQ_servers.lst"
+# 4097: never a whole page, so every write of a block stops inside one;
+# all-but-one: every write leaves exactly its last byte to write again.
+for short_write in 4097 all-but-one; do
+  rm -f "$CWD/DUNQ_servers.lst"
+  run "LD_PRELOAD=${YARB2DUNQ_SHORT_WRITES_LIBRARY:?}" YARB2DUNQ_SHORT_WRITE=$short_write
+  expect_exit 0
+  expect_stdout_converted 1200 1200 400 2000
+  expect_stderr_empty
+  expect_files list.lst DUNQ_servers.lst
+  compare_with DUNQ_servers.lst "$WORK/expected.lst" "$CWD/DUNQ_servers.lst"
+done
