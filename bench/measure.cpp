@@ -1,7 +1,8 @@
 // measure RESULT COMMAND [ARGUMENT...]: runs the command, with the same
 // standard input and output, and writes to the file RESULT its wall-clock
-// time in seconds, its peak resident memory in KiB and its CPU time (user
-// and system) in seconds, as "SECONDS KIB CPU_SECONDS". Exits as the
+// time in seconds, its peak resident memory in KiB, its CPU time (user and
+// system) and its user CPU time alone in seconds, as
+// "SECONDS KIB CPU_SECONDS USER_SECONDS". Exits as the
 // command did (128 + the signal that ended it). The benchmark times runs
 // with it, and the tests measure a run's peak memory.
 #include <sys/resource.h>
@@ -34,8 +35,9 @@ int main(int argumentCount, char** arguments) {
   };
   std::FILE* result = std::fopen(arguments[1], "w");
   if (result == nullptr ||
-      std::fprintf(result, "%.6f %ld %.6f\n", elapsed.count(), usage.ru_maxrss,
-                   seconds(usage.ru_utime) + seconds(usage.ru_stime)) < 0 ||
+      std::fprintf(result, "%.6f %ld %.6f %.6f\n", elapsed.count(), usage.ru_maxrss,
+                   seconds(usage.ru_utime) + seconds(usage.ru_stime),
+                   seconds(usage.ru_utime)) < 0 ||
       std::fclose(result) != 0) {
     std::perror(arguments[1]);
     return 2;

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# run.sh BUILD_DIR: measures yarb2dunq against the copy floor and awk in the
+# run.sh BUILD_DIR: measures yarb2dunq against the copy floors and awk in the
 # same run and prints the table that README shows.
 #
-# The conversion and the copy floor run in paired rounds: in each round the
-# program, then the floor, each with its output file removed first (and once
-# more with it left in place, to be overwritten); the ratio is taken within
-# each round, and the table gives the medians.
+# The conversion and the copy floors run in paired rounds: in each round the
+# program, then dd's floor, then the tight one, each with its output file
+# removed first (and the first two once more with it left in place, to be
+# overwritten); the ratios are taken within each round, and the table gives
+# the medians.
 #
 #   BENCH_MEGABYTES  size of the list (default 100)
 #   BENCH_ROUNDS     paired rounds (default 15)
@@ -18,7 +19,8 @@ megabytes=${BENCH_MEGABYTES:-100}
 rounds=${BENCH_ROUNDS:-15}
 work=$bin/bench-work
 rm -rf "$work"
-mkdir -p "$work/windows" "$work/yarb" "$work/copy" "$work/awk" "$work/small" "$work/big"
+mkdir -p "$work/windows" "$work/yarb" "$work/copy" "$work/awk" "$work/small" "$work/big" \
+  "$work/wine"
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
@@ -35,7 +37,7 @@ output_bytes=$(stat -c %s "$work/yarb/DUNQ_servers.lst")
 output_mib=$(((output_bytes + 1048575) / 1048576))
 
 # measure COMMAND...: one run, its output discarded; prints
-# "SECONDS KIB CPU_SECONDS".
+# "SECONDS KIB CPU_SECONDS USER_SECONDS".
 measure() {
   "$bin/measure" "$work/measured" "$@" >/dev/null 2>&1
   cat "$work/measured"
@@ -47,18 +49,24 @@ copy_floor() {
   measure sh -c "dd if='$work/list.lst' of=/dev/null bs=1M status=none &&
     dd if=/dev/zero of='$work/copy/out' bs=1M count=$output_mib status=none"
 }
+# The tight floor: reads the list and writes as many bytes as its
+# conversion, both through buffers of 256 KiB, in one process.
+tight_floor() { measure "$bin/copy_floor" "$work/list.lst" "$work/copy/tight" "$output_bytes"; }
 
-echo "yarb2dunq and the copy floor (dd, 1 MiB blocks), $rounds paired rounds..."
+echo "yarb2dunq and the copy floors, $rounds paired rounds..."
 : >"$work/rounds"
 for ((round = 0; round < rounds; round++)); do
   rm -f "$work/yarb/DUNQ_servers.lst"
-  read -r yarb_s yarb_kib yarb_cpu < <(convert)
+  read -r yarb_s yarb_kib yarb_cpu _ < <(convert)
   rm -f "$work/copy/out"
-  read -r copy_s _ copy_cpu < <(copy_floor)
+  read -r copy_s _ copy_cpu _ < <(copy_floor)
+  rm -f "$work/copy/tight"
+  read -r tight_s _ tight_cpu _ < <(tight_floor)
   # The same with the output files left in place, to be overwritten.
-  read -r over_yarb_s _ _ < <(convert)
-  read -r over_copy_s _ _ < <(copy_floor)
-  echo "$yarb_s $yarb_kib $yarb_cpu $copy_s $copy_cpu $over_yarb_s $over_copy_s" >>"$work/rounds"
+  read -r over_yarb_s _ _ _ < <(convert)
+  read -r over_copy_s _ _ _ < <(copy_floor)
+  echo "$yarb_s $yarb_kib $yarb_cpu $copy_s $copy_cpu $over_yarb_s $over_copy_s" \
+    "$tight_s $tight_cpu" >>"$work/rounds"
 done
 column_median() { awk -v c="$1" '{ print $c }' "$work/rounds" | median; }
 ratio_median() { awk -v a="$1" -v b="$2" '{ print $a / $b }' "$work/rounds" | median; }
@@ -70,6 +78,9 @@ copy_cpu=$(column_median 5)
 ratio=$(ratio_median 1 4)
 overwrite_ratio=$(ratio_median 6 7)
 overwrite_seconds=$(column_median 6)
+tight_seconds=$(column_median 8)
+tight_cpu=$(column_median 9)
+tight_ratio=$(ratio_median 1 8)
 
 # The check of the same list, paired with the conversion: it writes no file
 # but reports on standard output (here to /dev/null), and ends with 3 when
@@ -83,8 +94,8 @@ echo "yarb2dunq --check and the conversion, $rounds paired rounds..."
 : >"$work/check_rounds"
 for ((round = 0; round < rounds; round++)); do
   rm -f "$work/yarb/DUNQ_servers.lst"
-  read -r conv_s _ _ < <(convert)
-  read -r check_s check_kib check_cpu < <(check_list)
+  read -r conv_s _ _ _ < <(convert)
+  read -r check_s check_kib check_cpu _ < <(check_list)
   echo "$check_s $check_kib $check_cpu $conv_s" >>"$work/check_rounds"
 done
 check_seconds=$(awk '{ print $1 }' "$work/check_rounds" | median)
@@ -107,20 +118,37 @@ fi
 
 instructions="not measured (valgrind is not installed)"
 check_instructions=$instructions
+kind_instructions=$instructions
 if command -v valgrind >/dev/null; then
-  echo "instructions per input byte on a 10 MB prefix (callgrind)..."
+  # instructions_of_run LIST [ARGUMENT]: of one run on LIST (callgrind).
+  instructions_of_run() {
+    list_to_convert "$1"
+    (cd "$work/yarb" && { WINDIR=$work/windows valgrind --tool=callgrind \
+      --callgrind-out-file=/dev/null "$bin/yarb2dunq" "${@:2}" 2>&1 >/dev/null || true; } |
+      sed -n 's/.*Collected : \([0-9]*\).*/\1/p')
+  }
+  # instructions_per_byte LIST [ARGUMENT]: of that run, less start_refs (0 until set).
+  instructions_per_byte() {
+    awk -v refs="$(instructions_of_run "$@")" -v start="${start_refs:-0}" \
+      -v bytes="$(stat -c %s "$1")" 'BEGIN { printf "%.2f", (refs - start) / bytes }'
+  }
+  echo "instructions per input byte on a 10 MB prefix, and on its lines of each kind (callgrind)..."
   head -c 10000000 "$work/list.lst" >"$work/prefix.lst"
-  list_to_convert "$work/prefix.lst"
-  refs=$(cd "$work/yarb" && WINDIR=$work/windows valgrind --tool=callgrind \
-    --callgrind-out-file=/dev/null "$bin/yarb2dunq" 2>&1 >/dev/null |
-    sed -n 's/.*Collected : \([0-9]*\).*/\1/p')
-  instructions=$(awk -v refs="$refs" -v bytes="$(stat -c %s "$work/prefix.lst")" \
-    'BEGIN { printf "%.2f", refs / bytes }')
-  refs=$(cd "$work/yarb" && { WINDIR=$work/windows valgrind --tool=callgrind \
-    --callgrind-out-file=/dev/null "$bin/yarb2dunq" --check 2>&1 >/dev/null || true; } |
-    sed -n 's/.*Collected : \([0-9]*\).*/\1/p')
-  check_instructions=$(awk -v refs="$refs" -v bytes="$(stat -c %s "$work/prefix.lst")" \
-    'BEGIN { printf "%.2f", refs / bytes }')
+  instructions=$(instructions_per_byte "$work/prefix.lst")
+  check_instructions=$(instructions_per_byte "$work/prefix.lst" --check)
+  # The lines of one kind are a few MB: less the start of a run, counted
+  # on an empty list.
+  : >"$work/empty.lst"
+  start_refs=$(instructions_of_run "$work/empty.lst")
+  kind_instructions=
+  for kind in CS CR CF FT skipped; do
+    if [[ $kind == skipped ]]; then
+      grep -a -v -E '^(CS|CR|CF|FT)>' "$work/prefix.lst" >"$work/kind.lst"
+    else
+      grep -a "^$kind>" "$work/prefix.lst" >"$work/kind.lst"
+    fi
+    kind_instructions+="${kind_instructions:+, }$kind $(instructions_per_byte "$work/kind.lst")"
+  done
 fi
 
 echo "start of a run on ten lines against printf's, 200 paired rounds..."
@@ -154,12 +182,68 @@ if command -v valgrind >/dev/null; then
   start_instructions+=" $(instructions_of "$bin/hello_static")"
 fi
 
+# The Windows programs under Wine, where the benchmark built them: the start
+# of each on ten lines against the trivial mingw-w64 program built beside
+# it, in 25 paired rounds, and the user CPU of converting the whole list
+# against the Linux program's, in 5 paired rounds.
+wine_start="not measured (mingw-w64 or Wine is not installed)"
+wine_cpu=$wine_start
+if [[ -f $bin/windows-x86/yarb2dunq.exe && -x /usr/lib/wine/wine && -x /usr/lib/wine/wine64 ]]; then
+  echo "the Windows programs under Wine..."
+  export WINEPREFIX=$work/wineprefix WINEDEBUG=-all
+  sh "$here/../tests/wine/setup.sh"
+  trap '/usr/lib/wine/wineserver -k 2>/dev/null || true' EXIT
+  # wine_list LIST: the prefix's YARB.INI names LIST, by its Z: path.
+  wine_list() {
+    printf '[Server]\r\nList File=Z:%s\r\n' "${1//\//\\}" >"$WINEPREFIX/drive_c/windows/YARB.INI"
+  }
+  # wine_run LOADER PROGRAM: "CPU_SECONDS USER_SECONDS" of one run.
+  wine_run() {
+    (cd "$work/wine" && "$bin/measure" "$work/measured" "/usr/lib/wine/$1" "$2" >/dev/null 2>&1 &&
+      awk '{ print $3, $4 }' "$work/measured")
+  }
+  wine_start=
+  wine_cpu=
+  for arch in x86 x64; do
+    loader=wine
+    [[ $arch == x64 ]] && loader=wine64
+    program=$bin/windows-$arch/yarb2dunq.exe
+    wine_list "$work/small.lst"
+    : >"$work/wine_rounds"
+    for ((i = 0; i < 25; i++)); do
+      echo "$(wine_run $loader "$program") $(wine_run $loader "$bin/windows-$arch/hello.exe")" \
+        >>"$work/wine_rounds"
+    done
+    wine_start+="${wine_start:+; }$arch $(awk -v a="$(awk '{ print $1 }' "$work/wine_rounds" | median)" \
+      -v b="$(awk '{ print $3 }' "$work/wine_rounds" | median)" \
+      'BEGIN { printf "%.1f ms against %.1f ms, %.2f times", a * 1000, b * 1000, a / b }')"
+    wine_list "$work/list.lst"
+    list_to_convert "$work/list.lst"
+    : >"$work/wine_rounds"
+    for ((i = 0; i < 5; i++)); do
+      rm -f "$work/yarb/DUNQ_servers.lst" "$work/wine/DUNQ_servers.lst"
+      read -r _ _ _ linux_user < <(convert)
+      read -r _ exe_user < <(wine_run $loader "$program")
+      echo "$exe_user $linux_user" >>"$work/wine_rounds"
+    done
+    if ! cmp -s "$work/wine/DUNQ_servers.lst" "$work/yarb/DUNQ_servers.lst"; then
+      echo "FAIL: the $arch program's output differs from the Linux program's" >&2
+      exit 1
+    fi
+    wine_cpu+="${wine_cpu:+; }$arch $(awk -v mb="$((input_bytes / 1000000))" \
+      -v a="$(awk '{ print $1 }' "$work/wine_rounds" | median)" \
+      -v b="$(awk '{ print $2 }' "$work/wine_rounds" | median)" \
+      -v r="$(awk '{ print $1 / $2 }' "$work/wine_rounds" | median)" \
+      'BEGIN { printf "%.3f s against %.3f s, %.2f times", a * 100 / mb, b * 100 / mb, r }')"
+  done
+fi
+
 big_kib="skipped"
 if [[ -z ${BENCH_SKIP_1GB-} ]]; then
   echo "peak memory on a list of 1 GB..."
   "$bin/generate_list" "$work/big.lst" 1000
   list_to_convert "$work/big.lst"
-  read -r _ big_kib _ < <(cd "$work/big" && WINDIR=$work/windows measure "$bin/yarb2dunq")
+  read -r _ big_kib _ _ < <(cd "$work/big" && WINDIR=$work/windows measure "$bin/yarb2dunq")
   big_kib="$big_kib KiB"
   rm -f "$work/big.lst" "$work/big/DUNQ_servers.lst"
 fi
@@ -172,7 +256,9 @@ awk -v mb="$((input_bytes / 1000000))" -v out="$((output_bytes / 1000000))" \
   -v check="$check_seconds" -v check_kib="$check_kib" -v check_ratio="$check_ratio" \
   -v start_cpu="$start_cpu_ratio" -v static_cpu="$static_cpu_ratio" -v static_s="$static_seconds" \
   -v hello_static_s="$hello_static_seconds" -v start_ins="$start_instructions" \
-  -v check_ins="$check_instructions" -v reported="$check_reported" -v records="$records" '
+  -v check_ins="$check_instructions" -v reported="$check_reported" -v records="$records" \
+  -v tight="$tight_seconds" -v tight_cpu="$tight_cpu" -v tight_ratio="$tight_ratio" \
+  -v kind_ins="$kind_instructions" -v wine_start="$wine_start" -v wine_cpu="$wine_cpu" '
 function row(name, seconds, cpu) {
   printf "| %-32s | %8.3f s | %8.3f s | %8.1f MB/s |\n", name, seconds, cpu, mb / seconds
 }
@@ -182,17 +268,22 @@ BEGIN {
   printf "|%s|%s|%s|%s|\n", "----------------------------------", "------------", "------------", "---------------"
   row("yarb2dunq", yarb, yarb_cpu)
   row("copy floor (dd, 1 MiB blocks)", copy, copy_cpu)
+  row("tight floor (256 KiB buffers)", tight, tight_cpu)
   printf "| %-32s | %8.3f s | %10s | %8.1f MB/s |\n", "awk script (LC_ALL=C)", awk_s, "", mb / awk_s
   printf "\n- yarb2dunq / copy floor: %.2f (median of the ratios of the rounds)\n", ratio
+  printf "- yarb2dunq / tight floor: %.2f\n", tight_ratio
   printf "- the same when both overwrite their existing output: %.2f (yarb2dunq %.3f s)\n", over, over_s
   printf "- awk / yarb2dunq: %.1f\n", awk_s / yarb
   printf "- instructions per input byte (callgrind, 10 MB): %s\n", ins
+  printf "- the same on the lines of each kind alone, less the start of a run: %s\n", kind_ins
   printf "- peak resident memory of yarb2dunq: %d KiB at %d MB, %s at 1 GB\n", kib, mb, big
   printf "- a run on ten lines: %.3f ms; printf alone: %.3f ms; CPU %.2f times printf'"'"'s (medians of 200 pairs)\n",
     small * 1000, hello * 1000, start_cpu
   printf "- the same, both static PIEs: %.3f ms against %.3f ms; CPU %.2f times printf'"'"'s\n",
     static_s * 1000, hello_static_s * 1000, static_cpu
   printf "- instructions of those runs (callgrind): %s\n", start_ins
+  printf "- the .exe files under Wine on ten lines, CPU against a trivial mingw-w64 program (medians of 25 pairs): %s\n", wine_start
+  printf "- their user CPU per 100 MB against the Linux program'"'"'s (medians of 5 pairs): %s\n", wine_cpu
   printf "- yarb2dunq --check: %.3f s, %.2f times the conversion (median of the ratios of %d rounds)\n",
     check, check_ratio, rounds
   printf "- the check: %s instructions per input byte; peak resident memory %d KiB, %.1f bytes a record (%d records, %d lines reported)\n",
