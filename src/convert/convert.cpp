@@ -4,6 +4,7 @@
 #include <string>
 
 #include "convert/line_reader.h"
+#include "convert/line_scan.h"
 #include "convert/record.h"
 #include "run/console.h"
 #include "run/failure.h"
@@ -31,7 +32,7 @@ void PutPiece(void* output, std::string_view piece) {
 // with the places in the reader's buffer and in the output's kept in
 // registers; stops before the first line that is not one of them, or when
 // the output has no room known for another block.
-void ConvertScannedLines(LineReader& list, TextOutput& output) {
+[[gnu::always_inline]] inline void ConvertScannedLinesWith(LineReader& list, TextOutput& output) {
   ScannedLines lines = BeginScannedLines(list);
   // Room for the block of the longest line that the scanned part can still
   // give: while `at` stays at or below `full`, any line's block fits.
@@ -66,6 +67,33 @@ void ConvertScannedLines(LineReader& list, TextOutput& output) {
   EndScannedLines(list, lines);
   output.used = static_cast<std::size_t>(at - base);
 }
+
+#ifdef __i386__
+// A 32-bit x86 processor may lack SSE2, so the program is built without it;
+// the loop is built once more with it, whole, and taken whenever the block
+// scan takes a version that uses it: so the tests that convert with each
+// scan version run both builds.
+[[gnu::flatten]] void ConvertScannedLinesPlain(LineReader& list, TextOutput& output) {
+  ConvertScannedLinesWith(list, output);
+}
+
+[[gnu::target("sse2"), gnu::flatten]] void ConvertScannedLinesSse2(LineReader& list,
+                                                                   TextOutput& output) {
+  ConvertScannedLinesWith(list, output);
+}
+
+void ConvertScannedLines(LineReader& list, TextOutput& output) {
+  if (ScanBlocksUsesSse2()) {
+    ConvertScannedLinesSse2(list, output);
+  } else {
+    ConvertScannedLinesPlain(list, output);
+  }
+}
+#else
+void ConvertScannedLines(LineReader& list, TextOutput& output) {
+  ConvertScannedLinesWith(list, output);
+}
+#endif
 
 }  // namespace
 

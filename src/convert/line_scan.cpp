@@ -170,16 +170,21 @@ namespace {
 // unless a test has chosen another.
 ScanBlocksFunction chosenVersion = nullptr;
 
+// The version that ScanBlocks takes, chosen at the first need.
+ScanBlocksFunction ChosenVersion() {
+  if (chosenVersion == nullptr) [[unlikely]] {
+    chosenVersion = ScanBlocksVersions().back().second;
+  }
+  return chosenVersion;
+}
+
 }  // namespace
 
 void UseScanBlocksVersion(ScanBlocksFunction version) { chosenVersion = version; }
 
-void ScanBlocks(std::string_view text, const ScanBits& bits) {
-  if (chosenVersion == nullptr) [[unlikely]] {
-    chosenVersion = ScanBlocksVersions().back().second;
-  }
-  chosenVersion(text, bits);
-}
+void ScanBlocks(std::string_view text, const ScanBits& bits) { ChosenVersion()(text, bits); }
+
+bool ScanBlocksUsesSse2() { return ChosenVersion() != ScanBlocksPortable; }
 
 void ScanLineInBlocks(const ScanBits& bits, std::size_t start, LineScan& scan) {
   const std::uint64_t marks = BitsFrom(bits.marks, start);
@@ -187,7 +192,7 @@ void ScanLineInBlocks(const ScanBits& bits, std::size_t start, LineScan& scan) {
   if (controls != 0) [[likely]] {
     // The line ends in the first look: its marks are those below the
     // lowest control bit, and there are no later looks to take.
-    scan.control = static_cast<std::size_t>(std::countr_zero(controls));
+    scan.control = LowestBit(controls);
     scan.firstMarks = marks & (controls ^ (controls - 1));
     return;
   }
@@ -196,7 +201,7 @@ void ScanLineInBlocks(const ScanBits& bits, std::size_t start, LineScan& scan) {
   scan.lineStart = start;
   for (std::size_t at = start + kLookBytes;; at += kLookBytes) {
     if (const std::uint64_t later = BitsFrom(bits.controls, at); later != 0) {
-      scan.control = at - start + static_cast<std::size_t>(std::countr_zero(later));
+      scan.control = at - start + LowestBit(later);
       return;
     }
   }

@@ -60,6 +60,10 @@ std::vector<std::pair<const char*, ScanBlocksFunction>> ScanBlocksVersions();
 // program takes only the best one.
 void UseScanBlocksVersion(ScanBlocksFunction version);
 
+// Whether the version that ScanBlocks takes uses SSE2 (or better): then
+// the processor has it, and other code may take it too.
+bool ScanBlocksUsesSse2();
+
 // How far one look at a line's bits reaches: the bits of at least 57 bytes
 // from any byte come in one 8-byte load, and 56 is a whole number of bytes.
 inline constexpr std::size_t kLookBytes = 56;
@@ -99,6 +103,20 @@ void ScanLineInBlocks(const ScanBits& bits, std::size_t start, LineScan& scan);
 // a scan whose marks are taken can stay in registers.)
 MarkLook LaterLook(LineScan scan, std::size_t after);
 
+// The position of the lowest bit set in `bits`, which has one. A 32-bit
+// processor counts in two halves, inline: the compiler's own count of a
+// 64-bit word there is a call to its run-time library.
+inline unsigned LowestBit(std::uint64_t bits) {
+  if constexpr (sizeof(void*) < sizeof(std::uint64_t)) {
+    const auto low = static_cast<std::uint32_t>(bits);
+    return low != 0 ? static_cast<unsigned>(std::countr_zero(low))
+                    : 32 + static_cast<unsigned>(
+                               std::countr_zero(static_cast<std::uint32_t>(bits >> 32)));
+  } else {
+    return static_cast<unsigned>(std::countr_zero(bits));
+  }
+}
+
 // Whether the line has a mark not yet taken: moves `look` on to the next
 // look that has one when it has none left.
 inline bool HasMark(const LineScan& scan, MarkLook& look) {
@@ -110,7 +128,7 @@ inline bool HasMark(const LineScan& scan, MarkLook& look) {
 
 // Takes the next mark from a look that has one, and gives its position.
 inline std::size_t TakeMark(MarkLook& look) {
-  const std::size_t mark = look.start + static_cast<unsigned>(std::countr_zero(look.marks));
+  const std::size_t mark = look.start + LowestBit(look.marks);
   look.marks &= look.marks - 1;
   return mark;
 }
