@@ -110,7 +110,7 @@ std::uint64_t CheckListFile() {
   ResetCounts();
 
   LineReader list;
-  CheckIo(platform::OpenForReading(ListFileName, list.handle));
+  CheckIo(OpenForLines(list, ListFileName));
   const std::uint64_t reported = CheckList(list, ListFileName, {PrintReportLine, nullptr});
 
   PrintLine("");

@@ -32,7 +32,7 @@ void PutPiece(void* output, std::string_view piece) {
 // with the places in the reader's buffer and in the output's kept in
 // registers; stops before the first line that is not one of them, or when
 // the output has no room known for another block.
-[[gnu::always_inline]] inline void ConvertScannedLinesWith(LineReader& list, TextOutput& output) {
+void ConvertScannedLines(LineReader& list, TextOutput& output) {
   ScannedLines lines = BeginScannedLines(list);
   // Room for the block of the longest line that the scanned part can still
   // give: while `at` stays at or below `full`, any line's block fits.
@@ -74,26 +74,27 @@ void PutPiece(void* output, std::string_view piece) {
 // scan takes a version that uses it: so the tests that convert with each
 // scan version run both builds.
 [[gnu::flatten]] void ConvertScannedLinesPlain(LineReader& list, TextOutput& output) {
-  ConvertScannedLinesWith(list, output);
+  ConvertScannedLines(list, output);
 }
 
 [[gnu::target("sse2"), gnu::flatten]] void ConvertScannedLinesSse2(LineReader& list,
                                                                    TextOutput& output) {
-  ConvertScannedLinesWith(list, output);
+  ConvertScannedLines(list, output);
 }
+#endif
 
-void ConvertScannedLines(LineReader& list, TextOutput& output) {
+// ConvertScannedLines, as built for this processor.
+void ConvertScannedLinesHere(LineReader& list, TextOutput& output) {
+#ifdef __i386__
   if (ScanBlocksUsesSse2()) {
     ConvertScannedLinesSse2(list, output);
   } else {
     ConvertScannedLinesPlain(list, output);
   }
-}
 #else
-void ConvertScannedLines(LineReader& list, TextOutput& output) {
-  ConvertScannedLinesWith(list, output);
-}
+  ConvertScannedLines(list, output);
 #endif
+}
 
 }  // namespace
 
@@ -117,7 +118,7 @@ void ConvertList(LineReader& list, TextOutput& output) {
   std::string_view line;
   bool haveLine = false;
   for (;;) {
-    ConvertScannedLines(list, output);
+    ConvertScannedLinesHere(list, output);
     // Then one line that they left, by the exact path, or the end of the
     // input.
     CheckIo(NextLine(list, line, haveLine));
@@ -152,7 +153,7 @@ void ConvertListFile() {
   ResetCounts();
 
   LineReader list;
-  CheckIo(platform::OpenForReading(ListFileName, list.handle));
+  CheckIo(OpenForLines(list, ListFileName));
   TextOutput output;
   CheckIo(platform::CreateForWriting("DUNQ_servers.lst", output.handle));
 

@@ -88,6 +88,13 @@ std::size_t DropCarriageReturns(char* text, char* from, std::size_t length) {
 
 }  // namespace
 
+platform::ErrorCode OpenForLines(LineReader& reader, const std::string& name) {
+  std::uint64_t size = kReadBufferBytes;  // for a pipe or a device
+  const platform::ErrorCode result = platform::OpenForReading(name, reader.handle, &size);
+  reader.initialCapacity = InitialCapacityFor(size);
+  return result;
+}
+
 LineReader::~LineReader() {
   std::free(buffer);
   std::free(bits.controls);

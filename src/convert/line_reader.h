@@ -7,11 +7,17 @@
 #define YARB2DUNQ_CONVERT_LINE_READER_H_
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 #include "convert/line_scan.h"
 #include "platform/platform.h"
+
+// How much a reader's first read asks for, unless the file is known to be
+// shorter.
+inline constexpr std::size_t kReadBufferBytes = 256 * 1024;
 
 using ReadFunction = platform::ErrorCode (*)(platform::FileHandle handle, char* buffer,
                                              std::size_t size, std::size_t& bytesRead);
@@ -24,7 +30,7 @@ struct LineReader {
   // How much the first read asks for; the buffer doubles from there when a
   // line does not fit. It is also how much of the buffer is scanned at a
   // time.
-  std::size_t initialCapacity = 256 * 1024;
+  std::size_t initialCapacity = kReadBufferBytes;
 
   // The bytes read and not yet taken are buffer[begin, end). The buffer
   // has kScanSlack bytes past its capacity, and buffer[end] is kept 0, so
@@ -47,6 +53,19 @@ struct LineReader {
   LineReader& operator=(const LineReader&) = delete;
   ~LineReader();
 };
+
+// The first read's size for a file of `fileSize` bytes: whole pages enough
+// for all of it, up to kReadBufferBytes, so that a short list takes a short
+// buffer (a large one the C library would map and unmap on its own).
+constexpr std::size_t InitialCapacityFor(std::uint64_t fileSize) {
+  constexpr std::size_t kPageBytes = 4096;
+  return fileSize >= kReadBufferBytes
+             ? kReadBufferBytes
+             : static_cast<std::size_t>(fileSize / kPageBytes + 1) * kPageBytes;
+}
+
+// Opens the file `name` for `reader`, its first read sized to the file.
+platform::ErrorCode OpenForLines(LineReader& reader, const std::string& name);
 
 // What NextLine took out of a line's text besides its line break: the
 // check of a list tells the user of it.

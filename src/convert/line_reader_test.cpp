@@ -234,3 +234,26 @@ TEST(NextLine, GivesTheExactLinesWhereverAReadStops) {
 }
 
 }  // namespace
+
+namespace {
+
+// A short file takes a buffer of whole pages that holds all of it and the
+// read that finds its end; a long one, or one of no known size, the usual.
+TEST(InitialCapacityFor, FitsAShortFileInWholePages) {
+  const struct {
+    std::uint64_t fileSize;
+    std::size_t capacity;
+  } cases[] = {
+      {0, 4096},
+      {4095, 4096},
+      {4096, 8192},
+      {kReadBufferBytes - 1, kReadBufferBytes},
+      {kReadBufferBytes, kReadBufferBytes},
+      {std::uint64_t{1} << 40, kReadBufferBytes},
+  };
+  for (const auto& testCase : cases) {
+    EXPECT_EQ(InitialCapacityFor(testCase.fileSize), testCase.capacity) << testCase.fileSize;
+  }
+}
+
+}  // namespace

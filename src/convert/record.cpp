@@ -134,8 +134,10 @@ void PutServer(Out& out, FieldSource& fields) {
   // The root directory is what follows the two characters that begin the
   // drive part; a path without a drive part is kept whole.
   const std::string_view drive = DrivePart(rootPath);
-  PutLabelAndValue(out, " :\r\nRoot Drive : ", drive.substr(0, 1));
-  PutLabelAndValue(out, " :\r\nRoot Directory : ", drive.empty() ? rootPath : rootPath.substr(2));
+  PutLabelAndValue(out, " :\r\nRoot Drive : ", {drive.data(), drive.empty() ? 0U : 1U});
+  PutLabelAndValue(
+      out, " :\r\nRoot Directory : ",
+      drive.empty() ? rootPath : std::string_view(rootPath.data() + 2, rootPath.size() - 2));
   PutLabelAndValue(out, " :\r\nStart Page : \\", fields.NextTrimmed());
 }
 

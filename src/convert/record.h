@@ -40,10 +40,12 @@ std::string_view ShareDrivePart(std::string_view path);
 // "\\srv\share\dir", or empty when the path begins with neither (empty where
 // the path is: values point into their line).
 inline std::string_view DrivePart(std::string_view path) {
+  // (Parts made directly: substr's test of its bounds would be a call in
+  // the conversion's loop.)
   if (path.size() >= 2 && path[1] == ':') {
-    return path.substr(0, 2);
+    return {path.data(), 2};
   }
-  return path.starts_with("\\\\") ? ShareDrivePart(path) : path.substr(0, 0);
+  return path.starts_with("\\\\") ? ShareDrivePart(path) : std::string_view(path.data(), 0);
 }
 
 // The most bytes that the block of the record in a line of `lineSize` bytes

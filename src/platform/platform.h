@@ -64,8 +64,11 @@ std::string FullPath(const std::string& name);
 
 // Text-file primitives. Each returns kSuccess or the system's error code.
 // OpenForReading lets others read but not write the file while it is open;
-// CreateForWriting creates the file or empties an existing one.
-ErrorCode OpenForReading(const std::string& name, FileHandle& handle);
+// where `size` is given, it receives the size of a disk file as the open
+// found it, and is left as it is for a pipe or a device. CreateForWriting
+// creates the file or empties an existing one.
+ErrorCode OpenForReading(const std::string& name, FileHandle& handle,
+                         std::uint64_t* size = nullptr);
 ErrorCode CreateForWriting(const std::string& name, FileHandle& handle);
 // Reads up to `size` bytes; `bytesRead` is 0 at the end of the file.
 ErrorCode ReadBytes(FileHandle handle, char* buffer, std::size_t size, std::size_t& bytesRead);

@@ -9,6 +9,8 @@
 #endif
 
 #include <chrono>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -93,6 +95,64 @@ TEST(FileExists, IsTrueForFilesWithADosDateOnly) {
   EXPECT_FALSE(platform::FileExists((scratch.path / "missing.lst").string()));
   EXPECT_FALSE(platform::FileExists((scratch.path / "missing" / "a.lst").string()));
   EXPECT_FALSE(platform::FileExists(""));
+}
+
+#ifndef _WIN32
+// The years of a DOS date are those of local time: near either end, the
+// time zone decides. The time zones a day and more from UTC; POSIX gives
+// their offsets west of UTC.
+TEST(FileExists, TakesTheYearsOfTheLocalTimeNearTheirEnds) {
+  using std::chrono::hours;
+  using std::chrono::sys_days;
+  using std::chrono::year;
+  const ScratchDirectory scratch;
+  const struct {
+    const char* zone;
+    std::chrono::sys_seconds lastWrite;
+    bool exists;
+  } cases[] = {
+      {"UTC-14", sys_days(year(1979) / 12 / 31) + hours(12), true},  // 02:00 in 1980
+      {"UTC", sys_days(year(1979) / 12 / 31) + hours(12), false},
+      {"UTC+12", sys_days(year(1980) / 1 / 1) + hours(6), false},  // 18:00 in 1979
+      {"UTC+12", sys_days(year(2108) / 1 / 1) + hours(6), true},   // 18:00 in 2107
+      {"UTC", sys_days(year(2108) / 1 / 1) + hours(6), false},
+      {"UTC-14", sys_days(year(2107) / 12 / 31) + hours(12), false},  // 02:00 in 2108
+  };
+  const char* const zoneBefore = std::getenv("TZ");
+  const std::string savedZone = zoneBefore == nullptr ? "" : zoneBefore;
+  const std::string path = scratch.Write("list.lst", "FT>.a>b>\r\n");
+  for (const auto& testCase : cases) {
+    setenv("TZ", testCase.zone, 1);
+    tzset();
+    SetLastWriteTime(path, testCase.lastWrite);
+    EXPECT_EQ(platform::FileExists(path), testCase.exists)
+        << testCase.zone << " " << testCase.lastWrite.time_since_epoch().count();
+  }
+  if (zoneBefore == nullptr) {
+    unsetenv("TZ");
+  } else {
+    setenv("TZ", savedZone.c_str(), 1);
+  }
+  tzset();
+}
+#endif
+
+// The size of a disk file comes with its opening; that of anything else
+// is left as it was.
+TEST(TextFiles, OpenWithTheirSize) {
+  const ScratchDirectory scratch;
+  const std::string list = scratch.Write("list.lst", "CS>a>C:\\b>c>\r\n");
+  platform::FileHandle handle = -1;
+  std::uint64_t size = 7;
+  ASSERT_EQ(platform::OpenForReading(list, handle, &size), platform::kSuccess);
+  EXPECT_EQ(size, 14U);
+  EXPECT_EQ(platform::CloseFile(handle), platform::kSuccess);
+#ifndef _WIN32
+  size = 7;
+  ASSERT_EQ(platform::OpenForReading("/dev/null", handle, &size), platform::kSuccess);
+  EXPECT_EQ(size, 7U);
+  EXPECT_EQ(platform::CloseFile(handle), platform::kSuccess);
+#endif
 }
 
 TEST(TextFiles, GiveTheWindowsErrorCodes) {

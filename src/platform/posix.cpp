@@ -282,18 +282,33 @@ bool FileExists(const std::string& name) {
   if (stat(name.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
     return false;
   }
-  // A DOS date holds the years 1980 to 2107.
+  // A DOS date holds the years 1980 to 2107 of local time. No time zone is
+  // more than a day from UTC, so only a time within two days of either end
+  // needs the local time, and the time zone's file that it reads.
+  constexpr std::int64_t kFirstDosSecond = 315532800;   // 1980-01-01 00:00 UTC
+  constexpr std::int64_t kPastDosSeconds = 4354819200;  // 2108-01-01 00:00 UTC
+  constexpr std::int64_t kTwoDays = 2 * 24 * 60 * 60;
+  const auto lastWrite = static_cast<std::int64_t>(status.st_mtime);
+  if (lastWrite >= kFirstDosSecond + kTwoDays && lastWrite < kPastDosSeconds - kTwoDays) {
+    return true;
+  }
+  if (lastWrite < kFirstDosSecond - kTwoDays || lastWrite >= kPastDosSeconds + kTwoDays) {
+    return false;
+  }
   struct tm local {};
-  const time_t lastWrite = status.st_mtime;
-  return localtime_r(&lastWrite, &local) != nullptr && local.tm_year >= 1980 - 1900 &&
+  const time_t time = status.st_mtime;
+  return localtime_r(&time, &local) != nullptr && local.tm_year >= 1980 - 1900 &&
          local.tm_year <= 2107 - 1900;
 }
 
-ErrorCode OpenForReading(const std::string& name, FileHandle& handle) {
+ErrorCode OpenForReading(const std::string& name, FileHandle& handle, std::uint64_t* size) {
   struct stat status {};
   const ErrorCode result = OpenWithoutWaiting(name, O_RDONLY, handle, status);
   if (result != kSuccess) {
     return result;
+  }
+  if (size != nullptr && S_ISREG(status.st_mode)) {
+    *size = static_cast<std::uint64_t>(status.st_size);
   }
   FilesOpenForReading.push_back({handle, status.st_dev, status.st_ino});
   return kSuccess;

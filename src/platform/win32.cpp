@@ -141,8 +141,15 @@ ErrorCode OpenShared(const std::string& name, DWORD access, DWORD creation, File
 
 }  // namespace
 
-ErrorCode OpenForReading(const std::string& name, FileHandle& handle) {
-  return OpenShared(name, GENERIC_READ, OPEN_EXISTING, handle);
+ErrorCode OpenForReading(const std::string& name, FileHandle& handle, std::uint64_t* size) {
+  const ErrorCode result = OpenShared(name, GENERIC_READ, OPEN_EXISTING, handle);
+  // Only a disk file has a size.
+  if (LARGE_INTEGER fileSize; result == kSuccess && size != nullptr &&
+                              GetFileType(AsHandle(handle)) == FILE_TYPE_DISK &&
+                              GetFileSizeEx(AsHandle(handle), &fileSize)) {
+    *size = static_cast<std::uint64_t>(fileSize.QuadPart);
+  }
+  return result;
 }
 
 ErrorCode CreateForWriting(const std::string& name, FileHandle& handle) {
