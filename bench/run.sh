@@ -160,9 +160,15 @@ list_to_convert "$work/small.lst"
 small_run() { (cd "$work/small" && WINDIR=$work/windows "$bin/measure" "$work/measured" "$@" \
   >/dev/null 2>&1 && awk '{ print $1, $3 }' "$work/measured"); }
 : >"$work/start_rounds"
+# Each run creates its output anew, as the throughput rounds do: emptying
+# an existing file costs ext4 more than writing a short one.
+fresh_run() {
+  rm -f "$work/small/DUNQ_servers.lst"
+  small_run "$@"
+}
 for ((i = 0; i < 200; i++)); do
-  echo "$(small_run "$bin/yarb2dunq") $(small_run "$bin/hello")" \
-    "$(small_run "$bin/yarb2dunq_static") $(small_run "$bin/hello_static")" >>"$work/start_rounds"
+  echo "$(fresh_run "$bin/yarb2dunq") $(small_run "$bin/hello")" \
+    "$(fresh_run "$bin/yarb2dunq_static") $(small_run "$bin/hello_static")" >>"$work/start_rounds"
 done
 start_median() { awk "{ print $1 }" "$work/start_rounds" | median; }
 small_seconds=$(start_median '$1')

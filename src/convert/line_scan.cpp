@@ -7,6 +7,14 @@
 #if defined(__x86_64__) || defined(__i386__)
 #define YARB2DUNQ_X86 1
 #include <immintrin.h>
+// The C library on Linux has asked the processor what it has as the
+// program started, and tells it: asking again costs a trap to the
+// hypervisor per question on a virtual machine, more than a short run's
+// conversion. Elsewhere the compiler's run-time asks.
+#if defined(__GLIBC__) && __has_include(<sys/platform/x86.h>)
+#define YARB2DUNQ_CPU_FEATURES_OF_GLIBC 1
+#include <sys/platform/x86.h>
+#endif
 #endif
 
 namespace {
@@ -135,10 +143,17 @@ struct Avx2Chunk {
 // are null.
 std::array<std::pair<const char*, ScanBlocksFunction>, 3> AllVersions() {
 #ifdef YARB2DUNQ_X86
+#ifdef YARB2DUNQ_CPU_FEATURES_OF_GLIBC
+  const bool sse2 = CPU_FEATURE_ACTIVE(SSE2);
+  const bool avx2 = CPU_FEATURE_ACTIVE(AVX2);
+#else
   __builtin_cpu_init();
+  const bool sse2 = __builtin_cpu_supports("sse2");
+  const bool avx2 = __builtin_cpu_supports("avx2");
+#endif
   return {{{"portable", ScanBlocksPortable},
-           {"SSE2", __builtin_cpu_supports("sse2") ? ScanBlocksSse2 : nullptr},
-           {"AVX2", __builtin_cpu_supports("avx2") ? ScanBlocksAvx2 : nullptr}}};
+           {"SSE2", sse2 ? ScanBlocksSse2 : nullptr},
+           {"AVX2", avx2 ? ScanBlocksAvx2 : nullptr}}};
 #else
   return {{{"portable", ScanBlocksPortable}, {"SSE2", nullptr}, {"AVX2", nullptr}}};
 #endif
