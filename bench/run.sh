@@ -217,6 +217,7 @@ if [[ -f $bin/windows-x86/yarb2dunq.exe && -x /usr/lib/wine/wine && -x /usr/lib/
     wine_list "$work/small.lst"
     : >"$work/wine_rounds"
     for ((i = 0; i < 25; i++)); do
+      rm -f "$work/wine/DUNQ_servers.lst"
       echo "$(wine_run $loader "$program") $(wine_run $loader "$bin/windows-$arch/hello.exe")" \
         >>"$work/wine_rounds"
     done
