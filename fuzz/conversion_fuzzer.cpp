@@ -7,9 +7,11 @@
 // (by the sum of its bytes) takes the program's own sizes instead, with the
 // rest of the input repeated past the reader's first buffer (256 KiB; the
 // output, about twice as long, past a block), so that it crosses the real
-// buffers: such an input takes a hundred times as long. The output must
-// be, byte for byte, that of a straightforward conversion written here from
-// the rules, line by line.
+// buffers: such an input takes a hundred times as long. The fourth byte
+// chooses the version of the block scan, and with it the build of the
+// conversion's loop, among those that the processor can run. The output
+// must be, byte for byte, that of a straightforward conversion written here
+// from the rules, line by line.
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -22,6 +24,7 @@
 
 #include "convert/convert.h"
 #include "convert/line_reader.h"
+#include "convert/line_scan.h"
 #include "read_in_pieces.h"
 #include "run/text_output.h"
 
@@ -185,6 +188,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     readSize = data[2] % 16 < 8 ? SmallSize(data[2]) : list.size() + 1;
   }
   ReadFromString(reader, list, readSize);
+  const auto versions = ScanBlocksVersions();
+  UseScanBlocksVersion(versions[data[3] % versions.size()].second);
   const int file = memfd_create("DUNQ_servers.lst", MFD_CLOEXEC);
   Check(file >= 0);
   output.handle = file;

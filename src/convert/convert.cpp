@@ -68,28 +68,45 @@ void ConvertScannedLines(LineReader& list, TextOutput& output) {
   output.used = static_cast<std::size_t>(at - base);
 }
 
-#ifdef __i386__
-// A 32-bit x86 processor may lack SSE2, so the program is built without it;
-// the loop is built once more with it, whole, and taken whenever the block
-// scan takes a version that uses it: so the tests that convert with each
-// scan version run both builds.
+#if defined(__x86_64__) || defined(__i386__)
+// The loop is built whole once more for the vector instructions that the
+// block scan takes, and taken with it, so that the tests that convert with
+// each scan version run each build: with SSE2 for a 32-bit processor,
+// which may lack it (the program is built without), and with AVX2, BMI1
+// and BMI2, whose 32-byte moves and one-instruction bit operations make
+// the loop shorter.
 [[gnu::flatten]] void ConvertScannedLinesPlain(LineReader& list, TextOutput& output) {
   ConvertScannedLines(list, output);
 }
 
+#ifdef __i386__
 [[gnu::target("sse2"), gnu::flatten]] void ConvertScannedLinesSse2(LineReader& list,
                                                                    TextOutput& output) {
   ConvertScannedLines(list, output);
 }
 #endif
 
+[[gnu::target("avx2,bmi,bmi2"), gnu::flatten]] void ConvertScannedLinesAvx2(LineReader& list,
+                                                                            TextOutput& output) {
+  ConvertScannedLines(list, output);
+}
+#endif
+
 // ConvertScannedLines, as built for this processor.
 void ConvertScannedLinesHere(LineReader& list, TextOutput& output) {
+#if defined(__x86_64__) || defined(__i386__)
+  switch (ScanBlocksInstructions()) {
+    case ScanInstructions::kAvx2:
+      ConvertScannedLinesAvx2(list, output);
+      return;
 #ifdef __i386__
-  if (ScanBlocksUsesSse2()) {
-    ConvertScannedLinesSse2(list, output);
-  } else {
-    ConvertScannedLinesPlain(list, output);
+    case ScanInstructions::kSse2:
+      ConvertScannedLinesSse2(list, output);
+      return;
+#endif
+    default:
+      ConvertScannedLinesPlain(list, output);
+      return;
   }
 #else
   ConvertScannedLines(list, output);

@@ -145,11 +145,13 @@ std::array<std::pair<const char*, ScanBlocksFunction>, 3> AllVersions() {
 #ifdef YARB2DUNQ_X86
 #ifdef YARB2DUNQ_CPU_FEATURES_OF_GLIBC
   const bool sse2 = CPU_FEATURE_ACTIVE(SSE2);
-  const bool avx2 = CPU_FEATURE_ACTIVE(AVX2);
+  const bool avx2 =
+      CPU_FEATURE_ACTIVE(AVX2) && CPU_FEATURE_ACTIVE(BMI1) && CPU_FEATURE_ACTIVE(BMI2);
 #else
   __builtin_cpu_init();
   const bool sse2 = __builtin_cpu_supports("sse2");
-  const bool avx2 = __builtin_cpu_supports("avx2");
+  const bool avx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") &&
+                    __builtin_cpu_supports("bmi2");
 #endif
   return {{{"portable", ScanBlocksPortable},
            {"SSE2", sse2 ? ScanBlocksSse2 : nullptr},
@@ -199,7 +201,18 @@ void UseScanBlocksVersion(ScanBlocksFunction version) { chosenVersion = version;
 
 void ScanBlocks(std::string_view text, const ScanBits& bits) { ChosenVersion()(text, bits); }
 
-bool ScanBlocksUsesSse2() { return ChosenVersion() != ScanBlocksPortable; }
+ScanInstructions ScanBlocksInstructions() {
+  const ScanBlocksFunction version = ChosenVersion();
+  if (version == ScanBlocksPortable) {
+    return ScanInstructions::kPortable;
+  }
+#ifdef YARB2DUNQ_X86
+  if (version == ScanBlocksAvx2) {
+    return ScanInstructions::kAvx2;
+  }
+#endif
+  return ScanInstructions::kSse2;
+}
 
 void ScanLineInBlocks(const ScanBits& bits, std::size_t start, LineScan& scan) {
   const std::uint64_t marks = BitsFrom(bits.marks, start);

@@ -60,9 +60,12 @@ std::vector<std::pair<const char*, ScanBlocksFunction>> ScanBlocksVersions();
 // program takes only the best one.
 void UseScanBlocksVersion(ScanBlocksFunction version);
 
-// Whether the version that ScanBlocks takes uses SSE2 (or better): then
-// the processor has it, and other code may take it too.
-bool ScanBlocksUsesSse2();
+// The instructions that the version ScanBlocks takes uses: the processor
+// has them, and other code may take them too. kAvx2 comes with BMI1 and
+// BMI2, which every processor with AVX2 but a few early ones has: a
+// processor without them takes the SSE2 version.
+enum class ScanInstructions { kPortable, kSse2, kAvx2 };
+ScanInstructions ScanBlocksInstructions();
 
 // How far one look at a line's bits reaches: the bits of at least 57 bytes
 // from any byte come in one 8-byte load, and 56 is a whole number of bytes.
