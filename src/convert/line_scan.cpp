@@ -13,7 +13,10 @@
 // conversion. Elsewhere the compiler's run-time asks.
 #if defined(__GLIBC__) && __has_include(<sys/platform/x86.h>)
 #define YARB2DUNQ_CPU_FEATURES_OF_GLIBC 1
+// (A C header: C++ calls C's _Bool bool.)
+#define _Bool bool
 #include <sys/platform/x86.h>
+#undef _Bool
 #endif
 #endif
 
