@@ -195,18 +195,28 @@ void PutRecordBlock(Out& out, RecordKind kind, std::string_view line) {
   }
 }
 
-// A file type's block from a scan of the line: the type is copied whole,
-// then the marks that the scan finds in it become ':'.
+// A file type's block from a scan of the line: the type is copied 16 bytes
+// at a time, each '>' made ':' on its way (':' is '>' less 4), with no test
+// of where the marks are; like the other values, kScanSlack bytes at least,
+// the bytes past its end to be overwritten.
 void PutScannedFileType(CursorOut<true>& out, std::string_view line, const LineScan& scan) {
+  using Bytes = unsigned char __attribute__((vector_size(16)));
   MarkLook look = scan.FirstLook();
-  HasMark(scan, look);
+  HasMark(scan, look);  // the tag's mark, after blanks maybe past the first look
   const std::size_t start = TakeMark(look) + 1;
   out.Label("File Type : ");
-  char* const type = out.at - start;  // type[i] is the copy of line[i]
-  out.Value(line.substr(start));
-  while (HasMark(scan, look)) {
-    type[TakeMark(look)] = ':';
-  }
+  const std::size_t size = line.size() - start;
+  std::size_t i = 0;
+  do {
+    for (std::size_t half = 0; half < kScanSlack; half += sizeof(Bytes)) {
+      Bytes bytes;
+      std::memcpy(&bytes, line.data() + start + i + half, sizeof bytes);
+      bytes -= (bytes == '>') & 4;
+      std::memcpy(out.at + i + half, &bytes, sizeof bytes);
+    }
+    i += kScanSlack;
+  } while (i < size);
+  out.at += size;
   out.Text("\r\n\r\n");
 }
 
