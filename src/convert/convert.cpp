@@ -28,6 +28,23 @@ void PutPiece(void* output, std::string_view piece) {
   CheckIo(WriteText(*static_cast<TextOutput*>(output), piece));
 }
 
+// The records of the loop below, by kind: counted in place, one increment
+// a line with no test of its kind, and added to the four counts when the
+// loop ends or writes out.
+struct CountsByKind {
+  std::int64_t count[5] = {};
+
+  void Add(RecordKind kind) { ++count[static_cast<std::size_t>(kind)]; }
+
+  void AddToTotals() {
+    ServerCount += count[static_cast<std::size_t>(RecordKind::kServer)];
+    RedirectCount += count[static_cast<std::size_t>(RecordKind::kRedirect)];
+    FrameCount += count[static_cast<std::size_t>(RecordKind::kFrame)];
+    FileTypeCount += count[static_cast<std::size_t>(RecordKind::kFileType)];
+    *this = {};
+  }
+};
+
 // Converts the plain lines that the reader has scanned, one after another,
 // with the places in the reader's buffer and in the output's kept in
 // registers; stops before the first line that is not one of them, or when
@@ -46,9 +63,10 @@ void ConvertScannedLines(LineReader& list, TextOutput& output) {
   char* const check = std::min(due, full + 1);
   std::string_view line;
   LineScan scan;
+  CountsByKind counts;
   while (NextScannedLine(lines, line, scan)) {
     const RecordKind kind = KindOfScannedLine(line, scan);
-    CountRecord(kind);
+    counts.Add(kind);
     if (kind == RecordKind::kNone) {
       continue;
     }
@@ -56,6 +74,7 @@ void ConvertScannedLines(LineReader& list, TextOutput& output) {
     if (at >= check) [[unlikely]] {
       output.used = static_cast<std::size_t>(at - base);
       if (at >= due) {
+        counts.AddToTotals();
         CheckIo(WriteOutWhenDue(output));
         at = base + output.used;
       }
@@ -64,6 +83,7 @@ void ConvertScannedLines(LineReader& list, TextOutput& output) {
       }
     }
   }
+  counts.AddToTotals();
   EndScannedLines(list, lines);
   output.used = static_cast<std::size_t>(at - base);
 }
