@@ -206,16 +206,19 @@ void PutScannedFileType(CursorOut<true>& out, std::string_view line, const LineS
   const std::size_t start = TakeMark(look) + 1;
   out.Label("File Type : ");
   const std::size_t size = line.size() - start;
-  std::size_t i = 0;
-  do {
+  const char* const type = line.data() + start;
+  const auto copy = [&out, type](std::size_t at) {
     for (std::size_t half = 0; half < kScanSlack; half += sizeof(Bytes)) {
       Bytes bytes;
-      std::memcpy(&bytes, line.data() + start + i + half, sizeof bytes);
+      std::memcpy(&bytes, type + at + half, sizeof bytes);
       bytes -= (bytes == '>') & 4;
-      std::memcpy(out.at + i + half, &bytes, sizeof bytes);
+      std::memcpy(out.at + at + half, &bytes, sizeof bytes);
     }
-    i += kScanSlack;
-  } while (i < size);
+  };
+  copy(0);
+  for (std::size_t i = kScanSlack; i < size; i += kScanSlack) {
+    copy(i);
+  }
   out.at += size;
   out.Text("\r\n\r\n");
 }
