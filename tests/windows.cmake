@@ -74,6 +74,19 @@ foreach(arch x86 x64)
     sh ${wine}/check_stack_protector.sh ${shipped}/smash.exe ${run_${arch}})
   add_e2e_cases(e2e.${arch} ${program} linux-only e2e_${arch} ${run_${arch}})
   list(APPEND tests_64 ${arch}.resources ${arch}.unit ${arch}.stack_protector ${e2e_${arch}})
+  # Every case once more with the block scans, and the builds of the
+  # conversion's loop, that the program does not take on a processor with
+  # AVX2: the portable one (the plain loop) and, for the 32-bit program,
+  # SSE2 (its SSE2 loop; the 64-bit program's SSE2 scan takes the plain
+  # loop, tested already).
+  set(scan_versions_x86 portable SSE2)
+  set(scan_versions_x64 portable)
+  foreach(version ${scan_versions_${arch}})
+    add_e2e_cases(e2e.${arch}.scan_${version} ${shipped}/yarb2dunq_scan_version.exe linux-only
+                  e2e_scan ${run_${arch}})
+    list(APPEND tests_64 ${e2e_scan})
+    list(APPEND scan_tests_${version} ${e2e_scan})
+  endforeach()
 endforeach()
 add_e2e_cases(e2e.xp ${CMAKE_BINARY_DIR}/x86/yarb2dunq.exe linux-only tests_xp ${run_x86})
 
@@ -95,5 +108,9 @@ if(NOT cannot_run)
       ENVIRONMENT "WINEPREFIX=${prefix_${set}};WINEDEBUG=-all;YARB2DUNQ_VERSION=${PROJECT_VERSION}")
     set_tests_properties(${tests_${set}} PROPERTIES
       FIXTURES_REQUIRED wine_${set} RESOURCE_LOCK wine_${set})
+  endforeach()
+  foreach(version portable SSE2)
+    set_property(TEST ${scan_tests_${version}} APPEND PROPERTY ENVIRONMENT
+      YARB2DUNQ_SCAN_VERSION=${version})
   endforeach()
 endif()
