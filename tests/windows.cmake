@@ -66,6 +66,11 @@ foreach(arch x86 x64)
   # The protections its headers ask Windows for; no Wine needed either.
   add_test(NAME ${arch}.hardening
     COMMAND bash ${wine}/check_hardening.sh ${program} ${${arch}_triplet}-objdump)
+  # The 32-bit program needs no SSE but where the processor has it.
+  if(arch STREQUAL "x86")
+    add_test(NAME x86.processor
+      COMMAND bash ${wine}/check_processor.sh ${program} ${x86_triplet}-objdump)
+  endif()
   add_program_test(${arch}.resources
     bash ${wine}/check_resources.sh ${program} ${shipped}/show_resources.exe
          ${shipped}/yarb2dunq.manifest ${PROJECT_VERSION} ${run_${arch}})
