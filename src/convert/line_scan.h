@@ -62,8 +62,8 @@ void UseScanBlocksVersion(ScanBlocksFunction version);
 
 // The instructions that the version ScanBlocks takes uses: the processor
 // has them, and other code may take them too. kAvx2 comes with BMI1 and
-// BMI2, which every processor with AVX2 but a few early ones has: a
-// processor without them takes the SSE2 version.
+// BMI2, as the processors with AVX2 have them: one without them would take
+// the SSE2 version.
 enum class ScanInstructions { kPortable, kSse2, kAvx2 };
 ScanInstructions ScanBlocksInstructions();
 
