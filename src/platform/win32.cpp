@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/ascii.h"
 #include "platform/platform.h"
 
 // The program's image, where the loader put it.
@@ -39,11 +40,10 @@ std::size_t ConvertToOemInPlace(char* text, std::size_t size, wchar_t* wide) {
   return length > 0 ? static_cast<std::size_t>(length) : size;
 }
 
-// The same for a whole string. ASCII is the same in every code page: most
-// texts need no conversion at all.
+// The same for a whole string. Most texts are ASCII, and need no
+// conversion at all.
 void ConvertToOem(std::string& text) {
-  if (std::all_of(text.begin(), text.end(),
-                  [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+  if (IsAscii(text)) {
     return;
   }
   std::wstring wide(text.size(), L'\0');

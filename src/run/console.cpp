@@ -1,8 +1,8 @@
 #include "run/console.h"
 
-#include <algorithm>
 #include <optional>
 
+#include "platform/ascii.h"
 #include "platform/platform.h"
 #include "run/failure.h"
 #include "run/text_output.h"
@@ -27,10 +27,8 @@ void PrintLine(std::string_view text) { CheckIo(WriteLine(StandardOutputOpened()
 void PrintMessage(MessageNumber number) { PrintLine(MessageText(number)); }
 
 void PrintAnsiLine(std::string_view text) {
-  // Every console code page shows ASCII as it is: most lines need no copy.
-  const bool ascii = std::all_of(text.begin(), text.end(),
-                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-  if (ascii) {
+  // Most lines are ASCII, and need no copy.
+  if (IsAscii(text)) {
     PrintLine(text);
   } else {
     PrintLine(platform::AnsiToConsole(text));
