@@ -37,10 +37,10 @@ struct CountsByKind {
   void Add(RecordKind kind) { ++count[static_cast<std::size_t>(kind)]; }
 
   void AddToTotals() {
-    ServerCount += count[static_cast<std::size_t>(RecordKind::kServer)];
-    RedirectCount += count[static_cast<std::size_t>(RecordKind::kRedirect)];
-    FrameCount += count[static_cast<std::size_t>(RecordKind::kFrame)];
-    FileTypeCount += count[static_cast<std::size_t>(RecordKind::kFileType)];
+    for (const RecordKind kind :
+         {RecordKind::kServer, RecordKind::kRedirect, RecordKind::kFrame, RecordKind::kFileType}) {
+      *CountOf(kind) += count[static_cast<std::size_t>(kind)];
+    }
     *this = {};
   }
 };

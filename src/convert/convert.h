@@ -22,24 +22,28 @@ struct TextOutput;
 // Sets the four counts to 0, as a conversion or a check begins.
 void ResetCounts();
 
+// The count of the records of `kind`; null for kNone, which is not counted.
+inline std::int64_t* CountOf(RecordKind kind) {
+  switch (kind) {
+    case RecordKind::kServer:
+      return &ServerCount;
+    case RecordKind::kRedirect:
+      return &RedirectCount;
+    case RecordKind::kFrame:
+      return &FrameCount;
+    case RecordKind::kFileType:
+      return &FileTypeCount;
+    case RecordKind::kNone:
+      break;
+  }
+  return nullptr;
+}
+
 // Adds a record of `kind` to its count; kNone counts nothing. Inline: the
 // conversion counts every line.
 inline void CountRecord(RecordKind kind) {
-  switch (kind) {
-    case RecordKind::kServer:
-      ++ServerCount;
-      break;
-    case RecordKind::kRedirect:
-      ++RedirectCount;
-      break;
-    case RecordKind::kFrame:
-      ++FrameCount;
-      break;
-    case RecordKind::kFileType:
-      ++FileTypeCount;
-      break;
-    case RecordKind::kNone:
-      break;
+  if (std::int64_t* const count = CountOf(kind); count != nullptr) {
+    ++*count;
   }
 }
 
