@@ -23,6 +23,19 @@ bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 0x20; }
 // for it, so that no write needs to test for room. With kWide, values are
 // copied kScanSlack bytes at a time, reading and writing up to kScanSlack
 // bytes past their end (see WriteScannedRecordBlock).
+// Copies `size` bytes from `from` to `to` in moves of kScanSlack bytes,
+// each made by move(to, from), reading and writing up to kScanSlack bytes
+// past them. Most values fit in the first move, made with no test of their
+// length: values of varied lengths would have the processor guess that test
+// wrong.
+template <typename Move>
+void CopyInWideMoves(char* to, const char* from, std::size_t size, Move move) {
+  move(to, from);
+  for (std::size_t i = kScanSlack; i < size; i += kScanSlack) {
+    move(to + i, from + i);
+  }
+}
+
 template <bool kWide>
 struct CursorOut {
   char* at;
@@ -43,13 +56,9 @@ struct CursorOut {
 
   void Value(std::string_view value) {
     if constexpr (kWide) {
-      // Most values fit in the first move, made with no test of their
-      // length: values of varied lengths would have the processor guess
-      // that test wrong. An empty value points into its line all the same.
-      std::memcpy(at, value.data(), kScanSlack);
-      for (std::size_t i = kScanSlack; i < value.size(); i += kScanSlack) {
-        std::memcpy(at + i, value.data() + i, kScanSlack);
-      }
+      // An empty value points into its line all the same.
+      CopyInWideMoves(at, value.data(), value.size(),
+                      [](char* to, const char* from) { std::memcpy(to, from, kScanSlack); });
       at += value.size();
     } else {
       Text(value);
@@ -206,19 +215,14 @@ void PutScannedFileType(CursorOut<true>& out, std::string_view line, const LineS
   const std::size_t start = TakeMark(look) + 1;
   out.Label("File Type : ");
   const std::size_t size = line.size() - start;
-  const char* const type = line.data() + start;
-  const auto copy = [&out, type](std::size_t at) {
+  CopyInWideMoves(out.at, line.data() + start, size, [](char* to, const char* from) {
     for (std::size_t half = 0; half < kScanSlack; half += sizeof(Bytes)) {
       Bytes bytes;
-      std::memcpy(&bytes, type + at + half, sizeof bytes);
+      std::memcpy(&bytes, from + half, sizeof bytes);
       bytes -= (bytes == '>') & 4;
-      std::memcpy(out.at + at + half, &bytes, sizeof bytes);
+      std::memcpy(to + half, &bytes, sizeof bytes);
     }
-  };
-  copy(0);
-  for (std::size_t i = kScanSlack; i < size; i += kScanSlack) {
-    copy(i);
-  }
+  });
   out.at += size;
   out.Text("\r\n\r\n");
 }
