@@ -116,16 +116,21 @@ if ! cmp -s "$work/awk/DUNQ_servers.lst" "$work/yarb/DUNQ_servers.lst"; then
   exit 1
 fi
 
+# instructions_in DIRECTORY COMMAND...: the instructions of one run of the
+# command in the directory (callgrind), whatever its exit code.
+instructions_in() {
+  (cd "$1" && { WINDIR=$work/windows valgrind --tool=callgrind --callgrind-out-file=/dev/null \
+    "${@:2}" 2>&1 >/dev/null || true; } | sed -n 's/.*Collected : \([0-9]*\).*/\1/p')
+}
+
 instructions="not measured (valgrind is not installed)"
 check_instructions=$instructions
 kind_instructions=$instructions
 if command -v valgrind >/dev/null; then
-  # instructions_of_run LIST [ARGUMENT]: of one run on LIST (callgrind).
+  # instructions_of_run LIST [ARGUMENT]: of one run on LIST.
   instructions_of_run() {
     list_to_convert "$1"
-    (cd "$work/yarb" && { WINDIR=$work/windows valgrind --tool=callgrind \
-      --callgrind-out-file=/dev/null "$bin/yarb2dunq" "${@:2}" 2>&1 >/dev/null || true; } |
-      sed -n 's/.*Collected : \([0-9]*\).*/\1/p')
+    instructions_in "$work/yarb" "$bin/yarb2dunq" "${@:2}"
   }
   # instructions_per_byte LIST [ARGUMENT]: of that run, less start_refs (0 until set).
   instructions_per_byte() {
@@ -181,8 +186,7 @@ static_seconds=$(start_median '$5')
 hello_static_seconds=$(start_median '$7')
 start_instructions="not measured"
 if command -v valgrind >/dev/null; then
-  instructions_of() { (cd "$work/small" && WINDIR=$work/windows valgrind --tool=callgrind \
-    --callgrind-out-file=/dev/null "$1" 2>&1 >/dev/null | sed -n 's/.*Collected : \([0-9]*\).*/\1/p'); }
+  instructions_of() { instructions_in "$work/small" "$1"; }
   start_instructions="$(instructions_of "$bin/yarb2dunq") against $(instructions_of "$bin/hello");"
   start_instructions+=" static $(instructions_of "$bin/yarb2dunq_static") against"
   start_instructions+=" $(instructions_of "$bin/hello_static")"
