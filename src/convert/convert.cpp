@@ -56,8 +56,8 @@ void ConvertScannedLines(LineReader& list, TextOutput& output) {
   const std::size_t most =
       MaxBlockSize(lines.begin < lines.scannedEnd ? lines.scannedEnd - lines.begin : 0);
   char* at = RoomFor(output, most);
-  char* const base = output.buffer.data();
-  char* const full = base + output.buffer.size() - most;
+  char* const base = output.buffer.get();
+  char* const full = base + output.capacity - most;
   char* const due = base + DueSize(output);
   // One test a block for both.
   char* const check = std::min(due, full + 1);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 TextOutput::~TextOutput() {
   if (handle != -1) {
@@ -10,8 +11,17 @@ TextOutput::~TextOutput() {
 }
 
 char* GrowFor(TextOutput& output, std::size_t size) {
-  output.buffer.resize(std::max(output.used + size, 2 * output.buffer.size()));
-  return output.buffer.data() + output.used;
+  // A file's buffer takes a due block and the addition that makes it due
+  // from the first: it never grows again for additions of that size.
+  const std::size_t capacity =
+      std::max({output.used + size, 2 * output.capacity, DueSize(output) + size});
+  std::unique_ptr<char[]> grown = std::make_unique_for_overwrite<char[]>(capacity);
+  if (output.used > 0) {
+    std::memcpy(grown.get(), output.buffer.get(), output.used);
+  }
+  output.buffer = std::move(grown);
+  output.capacity = capacity;
+  return output.buffer.get() + output.used;
 }
 
 namespace {
@@ -28,8 +38,8 @@ platform::ErrorCode WriteOutFirst(TextOutput& output, std::size_t size) {
   }
   std::size_t written = 0;
   const platform::ErrorCode result =
-      platform::WriteBytes(output.handle, std::string_view(output.buffer.data(), size), written);
-  std::memmove(output.buffer.data(), output.buffer.data() + written, output.used - written);
+      platform::WriteBytes(output.handle, std::string_view(output.buffer.get(), size), written);
+  std::memmove(output.buffer.get(), output.buffer.get() + written, output.used - written);
   output.used -= written;
   return result;
 }

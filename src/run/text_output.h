@@ -5,7 +5,7 @@
 #define YARB2DUNQ_RUN_TEXT_OUTPUT_H_
 
 #include <cstddef>
-#include <string>
+#include <memory>
 #include <string_view>
 
 #include "platform/platform.h"
@@ -15,8 +15,11 @@ struct TextOutput {
   platform::HandleType type = platform::HandleType::kOther;
   // How much text is gathered before it is written out.
   std::size_t blockSize = 256 * 1024;
-  // buffer[0, used) is text not yet written out; the rest is room for more.
-  std::string buffer;
+  // buffer[0, used) is text not yet written out; the rest, up to
+  // capacity, is room for more. (Not zeroed: every byte is written before
+  // it is read.)
+  std::unique_ptr<char[]> buffer;
+  std::size_t capacity = 0;
   std::size_t used = 0;
 
   TextOutput() = default;
@@ -33,10 +36,10 @@ char* GrowFor(TextOutput& output, std::size_t size);
 // Room for at least `size` bytes after the gathered text: the caller writes
 // its text there and adds its length to `used`.
 inline char* RoomFor(TextOutput& output, std::size_t size) {
-  if (output.buffer.size() - output.used < size) [[unlikely]] {
+  if (output.capacity - output.used < size) [[unlikely]] {
     return GrowFor(output, size);
   }
-  return output.buffer.data() + output.used;
+  return output.buffer.get() + output.used;
 }
 
 // Writes out all the gathered text. On failure the bytes that did go out are
