@@ -62,38 +62,53 @@ struct WordChunk {
   }
 };
 
-// A block, as many chunks of a smaller kind side by side.
+// Writes the bits of the block at `at` to word `block` of each array (`bits`
+// a copy: the bytes stored could otherwise be where its pointers are), as
+// many chunks of a smaller kind side by side. The bits of a chunk of 16
+// bytes or more are stored as they are, on a processor that keeps the low
+// bytes of a word first: no shifting and joining of them.
 template <typename Chunk>
-inline ChunkBits BlockMasks(const char* at) {
-  ChunkBits block{0, 0};
-  for (std::size_t i = 0; i < kBlockBytes; i += Chunk::kBytes) {
-    const ChunkBits chunk = Chunk::Masks(at + i);
-    block.controls |= chunk.controls << i;
-    block.marks |= chunk.marks << i;
+inline void KeepBlock(const char* at, ScanBits bits, std::size_t block) {
+  if constexpr (Chunk::kBytes >= 16 && std::endian::native == std::endian::little) {
+    for (std::size_t i = 0; i < kBlockBytes; i += Chunk::kBytes) {
+      const ChunkBits chunk = Chunk::Masks(at + i);
+      const auto controls = static_cast<std::uint32_t>(chunk.controls);
+      const auto marks = static_cast<std::uint32_t>(chunk.marks);
+      std::memcpy(reinterpret_cast<char*>(bits.controls + block) + i / 8, &controls,
+                  Chunk::kBytes / 8);
+      std::memcpy(reinterpret_cast<char*>(bits.marks + block) + i / 8, &marks, Chunk::kBytes / 8);
+    }
+  } else {
+    ChunkBits masks{0, 0};
+    for (std::size_t i = 0; i < kBlockBytes; i += Chunk::kBytes) {
+      const ChunkBits chunk = Chunk::Masks(at + i);
+      masks.controls |= chunk.controls << i;
+      masks.marks |= chunk.marks << i;
+    }
+    bits.controls[block] = masks.controls;
+    bits.marks[block] = masks.marks;
   }
-  return block;
 }
 
 // Every whole block, then the last bytes in a block of their own filled out
 // with control bytes, then the blocks that end every line.
 template <typename Chunk>
-inline void ScanBlocksWith(std::string_view text, const ScanBits& bits) {
-  std::size_t block = 0;
-  const auto keep = [&bits, &block](ChunkBits masks) {
-    bits.controls[block] = masks.controls;
-    bits.marks[block] = masks.marks;
-    ++block;
-  };
-  while ((block + 1) * kBlockBytes <= text.size()) {
-    keep(BlockMasks<Chunk>(text.data() + block * kBlockBytes));
+inline void ScanBlocksWith(std::string_view text, const ScanBits bits) {
+  const std::size_t wholeBlocks = text.size() / kBlockBytes;
+  for (std::size_t block = 0; block < wholeBlocks; ++block) {
+    KeepBlock<Chunk>(text.data() + block * kBlockBytes, bits, block);
   }
+  std::size_t block = wholeBlocks;
   if (const std::size_t rest = text.size() - block * kBlockBytes; rest > 0) {
     char last[kBlockBytes] = {};
     std::memcpy(last, text.data() + block * kBlockBytes, rest);
-    keep(BlockMasks<Chunk>(last));
+    KeepBlock<Chunk>(last, bits, block);
+    ++block;
   }
-  keep({~std::uint64_t{0}, 0});
-  keep({~std::uint64_t{0}, 0});
+  for (const std::size_t end = block + 2; block < end; ++block) {
+    bits.controls[block] = ~std::uint64_t{0};
+    bits.marks[block] = 0;
+  }
 }
 
 void ScanBlocksPortable(std::string_view text, const ScanBits& bits) {
