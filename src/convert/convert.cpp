@@ -53,8 +53,7 @@ void ConvertScannedLines(LineReader& list, TextOutput& output) {
   ScannedLines lines = BeginScannedLines(list);
   // Room for the block of the longest line that the scanned part can still
   // give: while `at` stays at or below `full`, any line's block fits.
-  const std::size_t most =
-      MaxBlockSize(lines.begin < lines.scannedEnd ? lines.scannedEnd - lines.begin : 0);
+  const std::size_t most = MaxBlockSize(lines.begin < lines.end ? lines.end - lines.begin : 0);
   char* at = RoomFor(output, most);
   char* const base = output.buffer.get();
   char* const full = base + output.capacity - most;

@@ -88,42 +88,43 @@ platform::ErrorCode NextLine(LineReader& reader, std::string_view& line, bool& h
 // The plain lines of the reader's scanned part, taken one after another
 // with NextScannedLine: a copy of the reader's place in its buffer, so that
 // a loop over them keeps it in registers. EndScannedLines gives the place
-// back to the reader.
+// back to the reader. Places are counted from the scanned part's first
+// byte, as its bits are.
 struct ScannedLines {
-  const char* buffer;
+  const char* text;
   ScanBits bits;
-  std::size_t scannedBegin;
-  std::size_t scannedEnd;
+  std::size_t end;
   std::size_t begin;
 };
 
 inline ScannedLines BeginScannedLines(const LineReader& reader) {
-  return {reader.buffer, reader.bits, reader.scannedBegin, reader.scannedEnd, reader.begin};
+  return {reader.buffer + reader.scannedBegin, reader.bits, reader.scannedEnd - reader.scannedBegin,
+          reader.begin - reader.scannedBegin};
 }
 
 inline void EndScannedLines(LineReader& reader, const ScannedLines& lines) {
-  reader.begin = lines.begin;
+  reader.begin = reader.scannedBegin + lines.begin;
 }
 
 // Takes the next line when it is a plain line (no control byte but the LF
 // or CR LF that ends it) whole in the scanned part, with its scan; gives
 // false, and takes nothing, for any other line.
 inline bool NextScannedLine(ScannedLines& lines, std::string_view& line, LineScan& scan) {
-  if (lines.begin >= lines.scannedEnd) {
+  if (lines.begin >= lines.end) {
     return false;
   }
-  ScanLineInBlocks(lines.bits, lines.begin - lines.scannedBegin, scan);
+  ScanLineInBlocks(lines.bits, lines.begin, scan);
   const std::size_t control = lines.begin + scan.control;
-  if (control >= lines.scannedEnd) {
+  if (control >= lines.end) {
     return false;
   }
   // The byte after the scanned part is one read, or the 0 kept past them.
   // CR LF is tested with both bytes at once.
-  const bool crLf = std::memcmp(lines.buffer + control, "\r\n", 2) == 0;
-  if (!crLf && lines.buffer[control] != '\n') {
+  const bool crLf = std::memcmp(lines.text + control, "\r\n", 2) == 0;
+  if (!crLf && lines.text[control] != '\n') {
     return false;
   }
-  line = std::string_view(lines.buffer + lines.begin, control - lines.begin);
+  line = std::string_view(lines.text + lines.begin, control - lines.begin);
   lines.begin = control + (crLf ? 2 : 1);
   return true;
 }
