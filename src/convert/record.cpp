@@ -19,10 +19,10 @@ bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 0x20; }
   return text;
 }
 
-// Where a block is written: through a cursor into a buffer that has room
-// for it, so that no write needs to test for room. With kWide, values are
-// copied kScanSlack bytes at a time, reading and writing up to kScanSlack
-// bytes past their end (see WriteScannedRecordBlock).
+// kScanSlack bytes as one value: moved in one instruction where the
+// processor has registers that wide, in as few as it can elsewhere.
+using WideBytes = unsigned char __attribute__((vector_size(kScanSlack)));
+
 // Copies `size` bytes from `from` to `to` in moves of kScanSlack bytes,
 // each made by move(to, from), reading and writing up to kScanSlack bytes
 // past them. Most values fit in the first move, made with no test of their
@@ -36,6 +36,10 @@ void CopyInWideMoves(char* to, const char* from, std::size_t size, Move move) {
   }
 }
 
+// Where a block is written: through a cursor into a buffer that has room
+// for it, so that no write needs to test for room. With kWide, values are
+// copied kScanSlack bytes at a time, reading and writing up to kScanSlack
+// bytes past their end (see WriteScannedRecordBlock).
 template <bool kWide>
 struct CursorOut {
   char* at;
@@ -57,8 +61,11 @@ struct CursorOut {
   void Value(std::string_view value) {
     if constexpr (kWide) {
       // An empty value points into its line all the same.
-      CopyInWideMoves(at, value.data(), value.size(),
-                      [](char* to, const char* from) { std::memcpy(to, from, kScanSlack); });
+      CopyInWideMoves(at, value.data(), value.size(), [](char* to, const char* from) {
+        WideBytes bytes;
+        std::memcpy(&bytes, from, sizeof bytes);
+        std::memcpy(to, &bytes, sizeof bytes);
+      });
       at += value.size();
     } else {
       Text(value);
@@ -94,7 +101,19 @@ struct LineFields {
   std::string_view NextTrimmed() { return Trim(Next()); }
 };
 
-// The same from a scan of the line: field i lies between marks i and i + 1,
+// A field of a scanned line, trimmed. Trim's test for the common case needs
+// no test of the length: the bytes on either side of an empty field are
+// the marks around it, which are not blank, or, at the line's end, its last
+// byte and its line break, which is.
+std::string_view TrimScannedField(std::string_view field) {
+  const char* const fieldEnd = field.data() + field.size();
+  if (!IsBlank(field.data()[0]) && !IsBlank(fieldEnd[-1])) {
+    return field;
+  }
+  return TrimBlankEnds(field);
+}
+
+// The fields from a scan of the line: field i lies between marks i and i + 1,
 // and is empty, at the end of the line, when the line has no mark i + 1.
 // So the byte after a field and the one before a field that is not empty
 // are in the line or its line break.
@@ -122,18 +141,7 @@ struct ScannedFields {
     return {line.data() + start, opening - start};
   }
 
-  // Trim's test for the common case needs no test of the length here: the
-  // bytes on either side of an empty field are the marks around it, which
-  // are not blank, or, at the line's end, its last byte and its line break,
-  // which is.
-  std::string_view NextTrimmed() {
-    const std::string_view field = Next();
-    const char* const fieldEnd = field.data() + field.size();
-    if (!IsBlank(field.data()[0]) && !IsBlank(fieldEnd[-1])) {
-      return field;
-    }
-    return TrimBlankEnds(field);
-  }
+  std::string_view NextTrimmed() { return TrimScannedField(Next()); }
 };
 
 template <typename Out, typename FieldSource>
@@ -204,24 +212,21 @@ void PutRecordBlock(Out& out, RecordKind kind, std::string_view line) {
   }
 }
 
-// A file type's block from a scan of the line: the type is copied 16 bytes
-// at a time, each '>' made ':' on its way (':' is '>' less 4), with no test
+// A file type's block from a scan of the line: the type is copied in wide
+// moves, each '>' made ':' on its way (':' is '>' less 4), with no test
 // of where the marks are; like the other values, kScanSlack bytes at least,
 // the bytes past its end to be overwritten.
 void PutScannedFileType(CursorOut<true>& out, std::string_view line, const LineScan& scan) {
-  using Bytes = unsigned char __attribute__((vector_size(16)));
   MarkLook look = scan.FirstLook();
   HasMark(scan, look);  // the tag's mark, after blanks maybe past the first look
   const std::size_t start = TakeMark(look) + 1;
   out.Label("File Type : ");
   const std::size_t size = line.size() - start;
   CopyInWideMoves(out.at, line.data() + start, size, [](char* to, const char* from) {
-    for (std::size_t half = 0; half < kScanSlack; half += sizeof(Bytes)) {
-      Bytes bytes;
-      std::memcpy(&bytes, from + half, sizeof bytes);
-      bytes -= (bytes == '>') & 4;
-      std::memcpy(to + half, &bytes, sizeof bytes);
-    }
+    WideBytes bytes;
+    std::memcpy(&bytes, from, sizeof bytes);
+    bytes -= (bytes == '>') & 4;
+    std::memcpy(to, &bytes, sizeof bytes);
   });
   out.at += size;
   out.Text("\r\n\r\n");
