@@ -144,6 +144,26 @@ struct ScannedFields {
   std::string_view NextTrimmed() { return TrimScannedField(Next()); }
 };
 
+// The same for a line with every mark that its record needs in the first
+// look: they are taken with no test of whether one is left.
+struct FirstLookFields {
+  const char* text;
+  std::uint64_t marks;  // not yet taken, the tag's taken first
+  std::size_t opening;
+
+  FirstLookFields(std::string_view line, std::uint64_t firstMarks)
+      : text(line.data()), marks(firstMarks & (firstMarks - 1)), opening(LowestBit(firstMarks)) {}
+
+  std::string_view Next() {
+    const std::size_t start = opening + 1;
+    opening = LowestBit(marks);
+    marks &= marks - 1;
+    return {text + start, opening - start};
+  }
+
+  std::string_view NextTrimmed() { return TrimScannedField(Next()); }
+};
+
 template <typename Out, typename FieldSource>
 void PutServer(Out& out, FieldSource& fields) {
   PutLabelAndValue(out, "Create Server :", fields.Next());
@@ -230,6 +250,15 @@ void PutScannedFileType(CursorOut<true>& out, std::string_view line, const LineS
   });
   out.at += size;
   out.Text("\r\n\r\n");
+}
+
+// Whether the first look at a line holds `marks` marks.
+bool HasMarksInFirstLook(const LineScan& scan, int marks) {
+  std::uint64_t rest = scan.firstMarks;
+  for (int taken = 1; taken < marks; ++taken) {
+    rest &= rest - 1;
+  }
+  return rest != 0;
 }
 
 // The kind named by the two bytes of a tag.
@@ -341,8 +370,16 @@ std::size_t WriteRecordBlock(char* out, RecordKind kind, std::string_view line) 
 std::size_t WriteScannedRecordBlock(char* out, RecordKind kind, std::string_view line,
                                     const LineScan& scan) {
   CursorOut<true> cursor{out};
+  // Most lines of servers and redirects hold every mark that their record
+  // takes (the tag's and one after each field: four and five) in their
+  // first look, and take them with no test; frames' are mostly longer. A
+  // branch for each kind, so that each is built for its kind.
   if (kind == RecordKind::kFileType) {
     PutScannedFileType(cursor, line, scan);
+  } else if (kind == RecordKind::kServer && HasMarksInFirstLook(scan, 4)) {
+    PutFieldsBlock(cursor, kind, FirstLookFields(line, scan.firstMarks));
+  } else if (kind == RecordKind::kRedirect && HasMarksInFirstLook(scan, 5)) {
+    PutFieldsBlock(cursor, kind, FirstLookFields(line, scan.firstMarks));
   } else {
     PutFieldsBlock(cursor, kind, ScannedFields(line, scan));
   }

@@ -171,6 +171,13 @@ TEST(WriteRecordBlock, WritesEachKindsLines) {
       {"FT>.gif>image/gif", "File Type : .gif:image/gif\r\n\r\n"},
       {"ft > .txt > text/plain >", "File Type :  .txt : text/plain :\r\n\r\n"},
       {"FT>", "File Type : \r\n\r\n"},
+      // One mark short: the last field, with no mark to close it, is empty.
+      {"CS>s>C:\\w>page",
+       "Create Server :s :\r\nRoot Drive : C :\r\nRoot Directory : \\w :\r\nStart Page : \\ "
+       ":\r\n\r\n"},
+      {"CR>r>h>81>page",
+       "Create Redirect : r :\r\nTarget Host : h :\r\nTarget Port : 81 :\r\nTarget Page : / "
+       ":\r\n\r\n"},
       // More marks than the record has fields.
       {"FT>a>b>c>d>e>f>g>h>", "File Type : a:b:c:d:e:f:g:h:\r\n\r\n"},
       {"CF>a>b>c>d>e>f>g>",
@@ -180,6 +187,12 @@ TEST(WriteRecordBlock, WritesEachKindsLines) {
       {"CF>" + std::string(60, 'n') + ">h>" + std::string(51, 'p') + ">x>",
        "Create Frame : " + std::string(60, 'n') + " :\r\nTarget Host : h :\r\nTarget Port : " +
            std::string(51, 'p') + " :\r\nTarget Page : /x :\r\nFrame Title :  :\r\n\r\n"},
+      {"CS>" + std::string(60, 'n') + ">C:>i>",
+       "Create Server :" + std::string(60, 'n') +
+           " :\r\nRoot Drive : C :\r\nRoot Directory :  :\r\nStart Page : \\i :\r\n\r\n"},
+      {"CR>r>h>8>p>" + std::string(60, 'x'),
+       "Create Redirect : r :\r\nTarget Host : h :\r\nTarget Port : 8 :\r\nTarget Page : /p "
+       ":\r\n\r\n"},
       {"FT>" + std::string(53, 't') + ">" + std::string(55, 'u') + ">v",
        "File Type : " + std::string(53, 't') + ":" + std::string(55, 'u') + ":v\r\n\r\n"},
       {"SKIP>a>", ""},
