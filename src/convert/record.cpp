@@ -19,10 +19,6 @@ bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 0x20; }
   return text;
 }
 
-// kScanSlack bytes as one value: moved in one instruction where the
-// processor has registers that wide, in as few as it can elsewhere.
-using WideBytes = unsigned char __attribute__((vector_size(kScanSlack)));
-
 // Copies `size` bytes from `from` to `to` in moves of kScanSlack bytes,
 // each made by move(to, from), reading and writing up to kScanSlack bytes
 // past them. Most values fit in the first move, made with no test of their
@@ -61,11 +57,8 @@ struct CursorOut {
   void Value(std::string_view value) {
     if constexpr (kWide) {
       // An empty value points into its line all the same.
-      CopyInWideMoves(at, value.data(), value.size(), [](char* to, const char* from) {
-        WideBytes bytes;
-        std::memcpy(&bytes, from, sizeof bytes);
-        std::memcpy(to, &bytes, sizeof bytes);
-      });
+      CopyInWideMoves(at, value.data(), value.size(),
+                      [](char* to, const char* from) { std::memcpy(to, from, kScanSlack); });
       at += value.size();
     } else {
       Text(value);
@@ -233,9 +226,8 @@ void PutRecordBlock(Out& out, RecordKind kind, std::string_view line) {
 }
 
 // A file type's block from a scan of the line: the type is copied in wide
-// moves, each '>' made ':' on its way (':' is '>' less 4), with no test
-// of where the marks are; like the other values, kScanSlack bytes at least,
-// the bytes past its end to be overwritten.
+// moves, each '>' made ':' on its way, with no test of where the marks are; like the other values,
+// kScanSlack bytes at least, the bytes past its end to be overwritten.
 void PutScannedFileType(CursorOut<true>& out, std::string_view line, const LineScan& scan) {
   MarkLook look = scan.FirstLook();
   HasMark(scan, look);  // the tag's mark, after blanks maybe past the first look
@@ -243,10 +235,14 @@ void PutScannedFileType(CursorOut<true>& out, std::string_view line, const LineS
   out.Label("File Type : ");
   const std::size_t size = line.size() - start;
   CopyInWideMoves(out.at, line.data() + start, size, [](char* to, const char* from) {
-    WideBytes bytes;
-    std::memcpy(&bytes, from, sizeof bytes);
-    bytes -= (bytes == '>') & 4;
-    std::memcpy(to, &bytes, sizeof bytes);
+    // (Through a copy of its own, so that the compiler takes the loop in
+    // as many bytes at a time as the build's vector registers hold.)
+    char bytes[kScanSlack];
+    std::memcpy(bytes, from, sizeof bytes);
+    for (char& byte : bytes) {
+      byte = byte == '>' ? ':' : byte;
+    }
+    std::memcpy(to, bytes, sizeof bytes);
   });
   out.at += size;
   out.Text("\r\n\r\n");
