@@ -226,8 +226,9 @@ void PutRecordBlock(Out& out, RecordKind kind, std::string_view line) {
 }
 
 // A file type's block from a scan of the line: the type is copied in wide
-// moves, each '>' made ':' on its way, with no test of where the marks are; like the other values,
-// kScanSlack bytes at least, the bytes past its end to be overwritten.
+// moves, each '>' made ':' on its way, with no test of where the marks
+// are; like the other values, kScanSlack bytes at least, the bytes past
+// its end to be overwritten.
 void PutScannedFileType(CursorOut<true>& out, std::string_view line, const LineScan& scan) {
   MarkLook look = scan.FirstLook();
   HasMark(scan, look);  // the tag's mark, after blanks maybe past the first look
