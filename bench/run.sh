@@ -195,7 +195,7 @@ fi
 # The Windows programs under Wine, where the benchmark built them: the start
 # of each on ten lines against the trivial mingw-w64 program built beside
 # it, in 25 paired rounds, and the user CPU of converting the whole list
-# against the Linux program's, in 5 paired rounds.
+# against the Linux program's, in 15 paired rounds.
 wine_start="not measured (mingw-w64 or Wine is not installed)"
 wine_cpu=$wine_start
 if [[ -f $bin/windows-x86/yarb2dunq.exe && -x /usr/lib/wine/wine && -x /usr/lib/wine/wine64 ]]; then
@@ -231,7 +231,7 @@ if [[ -f $bin/windows-x86/yarb2dunq.exe && -x /usr/lib/wine/wine && -x /usr/lib/
     wine_list "$work/list.lst"
     list_to_convert "$work/list.lst"
     : >"$work/wine_rounds"
-    for ((i = 0; i < 5; i++)); do
+    for ((i = 0; i < 15; i++)); do
       rm -f "$work/yarb/DUNQ_servers.lst" "$work/wine/DUNQ_servers.lst"
       read -r _ _ _ linux_user < <(convert)
       read -r _ exe_user < <(wine_run $loader "$program")
@@ -241,11 +241,13 @@ if [[ -f $bin/windows-x86/yarb2dunq.exe && -x /usr/lib/wine/wine && -x /usr/lib/
       echo "FAIL: the $arch program's output differs from the Linux program's" >&2
       exit 1
     fi
-    wine_cpu+="${wine_cpu:+; }$arch $(awk -v mb="$((input_bytes / 1000000))" \
-      -v a="$(awk '{ print $1 }' "$work/wine_rounds" | median)" \
-      -v b="$(awk '{ print $2 }' "$work/wine_rounds" | median)" \
-      -v r="$(awk '{ print $1 / $2 }' "$work/wine_rounds" | median)" \
-      'BEGIN { printf "%.3f s against %.3f s, %.2f times", a * 100 / mb, b * 100 / mb, r }')"
+    # The kernel splits a run's CPU time into user and system time by
+    # where clock ticks found it, so one run's user time is off by a few
+    # milliseconds either way: the means of the rounds, not medians.
+    wine_cpu+="${wine_cpu:+; }$arch $(awk -v mb="$((input_bytes / 1000000))" '
+      { exe += $1; linux += $2; n++ }
+      END { printf "%.3f s against %.3f s, %.2f times", exe / n * 100 / mb, linux / n * 100 / mb, exe / linux }
+    ' "$work/wine_rounds")"
   done
 fi
 
@@ -294,7 +296,7 @@ BEGIN {
     static_s * 1000, hello_static_s * 1000, static_cpu
   printf "- instructions of those runs (callgrind): %s\n", start_ins
   printf "- the .exe files under Wine on ten lines, CPU against a trivial mingw-w64 program (medians of 25 pairs): %s\n", wine_start
-  printf "- their user CPU per 100 MB against the Linux program'"'"'s (medians of 5 pairs): %s\n", wine_cpu
+  printf "- their user CPU per 100 MB against the Linux program'"'"'s (means of 15 pairs): %s\n", wine_cpu
   printf "- yarb2dunq --check: %.3f s, %.2f times the conversion (median of the ratios of %d rounds)\n",
     check, check_ratio, rounds
   printf "- the check: %s instructions per input byte; peak resident memory %d KiB, %.1f bytes a record (%d records, %d lines reported)\n",
