@@ -330,9 +330,10 @@ RecordKind KindOfLine(std::string_view line) {
 RecordKind KindOfScannedLine(std::string_view line, const LineScan& scan) {
   // Most tags are two bytes and their '>': the line's first mark is its
   // third byte. A blank in them would leave one letter after trimming, no
-  // tag: KindOfTag turns down blanks.
-  constexpr std::uint64_t kFirstThree = 0b111;
-  if ((scan.firstMarks & kFirstThree) == 0b100) {
+  // tag: KindOfTag turns down blanks. (The low word alone: one test on a
+  // 32-bit processor too.)
+  constexpr std::uint32_t kFirstThree = 0b111;
+  if ((static_cast<std::uint32_t>(scan.firstMarks) & kFirstThree) == 0b100) {
     return KindOfTag(line.data());
   }
   return KindOfLine(line);
