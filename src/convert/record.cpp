@@ -106,6 +106,14 @@ std::string_view TrimScannedField(std::string_view field) {
   return TrimBlankEnds(field);
 }
 
+// The field after the mark at `opening` and before the one at `closing`,
+// which opens the next field.
+std::string_view FieldUpTo(const char* line, std::size_t& opening, std::size_t closing) {
+  const std::size_t start = opening + 1;
+  opening = closing;
+  return {line + start, closing - start};
+}
+
 // The fields from a scan of the line: field i lies between marks i and i + 1,
 // and is empty, at the end of the line, when the line has no mark i + 1.
 // So the byte after a field and the one before a field that is not empty
@@ -129,9 +137,7 @@ struct ScannedFields {
     if (!HasMark(scan, look)) [[unlikely]] {
       return {line.data() + line.size(), 0};
     }
-    const std::size_t start = opening + 1;
-    opening = TakeMark(look);
-    return {line.data() + start, opening - start};
+    return FieldUpTo(line.data(), opening, TakeMark(look));
   }
 
   std::string_view NextTrimmed() { return TrimScannedField(Next()); }
@@ -140,19 +146,14 @@ struct ScannedFields {
 // The same for a line with every mark that its record needs in the first
 // look: they are taken with no test of whether one is left.
 struct FirstLookFields {
-  const char* text;
-  std::uint64_t marks;  // not yet taken, the tag's taken first
-  std::size_t opening;
+  const char* line;
+  MarkLook look;
+  std::size_t opening;  // the mark before the next field, the tag's first
 
-  FirstLookFields(std::string_view line, std::uint64_t firstMarks)
-      : text(line.data()), marks(firstMarks & (firstMarks - 1)), opening(LowestBit(firstMarks)) {}
+  FirstLookFields(std::string_view scannedLine, const LineScan& scan)
+      : line(scannedLine.data()), look(scan.FirstLook()), opening(TakeMark(look)) {}
 
-  std::string_view Next() {
-    const std::size_t start = opening + 1;
-    opening = LowestBit(marks);
-    marks &= marks - 1;
-    return {text + start, opening - start};
-  }
+  std::string_view Next() { return FieldUpTo(line, opening, TakeMark(look)); }
 
   std::string_view NextTrimmed() { return TrimScannedField(Next()); }
 };
@@ -370,14 +371,12 @@ std::size_t WriteScannedRecordBlock(char* out, RecordKind kind, std::string_view
   CursorOut<true> cursor{out};
   // Most lines of servers and redirects hold every mark that their record
   // takes (the tag's and one after each field: four and five) in their
-  // first look, and take them with no test; frames' are mostly longer. A
-  // branch for each kind, so that each is built for its kind.
+  // first look, and take them with no test; frames' are mostly longer.
   if (kind == RecordKind::kFileType) {
     PutScannedFileType(cursor, line, scan);
-  } else if (kind == RecordKind::kServer && HasMarksInFirstLook(scan, 4)) {
-    PutFieldsBlock(cursor, kind, FirstLookFields(line, scan.firstMarks));
-  } else if (kind == RecordKind::kRedirect && HasMarksInFirstLook(scan, 5)) {
-    PutFieldsBlock(cursor, kind, FirstLookFields(line, scan.firstMarks));
+  } else if ((kind == RecordKind::kServer && HasMarksInFirstLook(scan, 4)) ||
+             (kind == RecordKind::kRedirect && HasMarksInFirstLook(scan, 5))) {
+    PutFieldsBlock(cursor, kind, FirstLookFields(line, scan));
   } else {
     PutFieldsBlock(cursor, kind, ScannedFields(line, scan));
   }
