@@ -107,14 +107,19 @@ void ScanLineInBlocks(const ScanBits& bits, std::size_t start, LineScan& scan);
 MarkLook LaterLook(LineScan scan, std::size_t after);
 
 // The position of the lowest bit set in `bits`, which has one. A 32-bit
-// processor counts in two halves, inline: the compiler's own count of a
-// 64-bit word there is a call to its run-time library.
+// processor counts in two halves, inline (the compiler's own count of a
+// 64-bit word there is a call to its run-time library), and with no
+// branch: which half holds the bit changes from mark to mark and line to
+// line, and a branch on it would be guessed wrong often.
 inline unsigned LowestBit(std::uint64_t bits) {
   if constexpr (sizeof(void*) < sizeof(std::uint64_t)) {
+    // All ones when the low half is empty: the high half is counted, from
+    // 32. (Masks, not a choice, which the compiler would make a branch.)
     const auto low = static_cast<std::uint32_t>(bits);
-    return low != 0 ? static_cast<unsigned>(std::countr_zero(low))
-                    : 32 + static_cast<unsigned>(
-                               std::countr_zero(static_cast<std::uint32_t>(bits >> 32)));
+    const std::uint32_t inHigh = 0U - static_cast<std::uint32_t>(low == 0);
+    const std::uint32_t half = low | (static_cast<std::uint32_t>(bits >> 32) & inHigh);
+    // (The half is not 0: the compiler's count need not test for it.)
+    return (inHigh & 32U) + static_cast<unsigned>(__builtin_ctz(half));
   } else {
     return static_cast<unsigned>(std::countr_zero(bits));
   }
