@@ -76,6 +76,21 @@ ErrorCode ReadBytes(FileHandle handle, char* buffer, std::size_t size, std::size
 ErrorCode WriteBytes(FileHandle handle, std::string_view bytes, std::size_t& bytesWritten);
 ErrorCode CloseFile(FileHandle handle);
 
+// A second thread that does one job at a time for the first: the output
+// file is written on it while the conversion goes on. StartWorker gives
+// null when no thread can be started, and the caller does the job itself.
+// Between the calls below, the first thread leaves what the job touches
+// alone; each call orders every access to it before and after.
+struct Worker;
+Worker* StartWorker(void (*job)(void* context), void* context);
+// Runs the job once more on the worker's thread; the run before must have
+// been waited for.
+void WakeWorker(Worker& worker);
+// Waits until the job's last run has returned.
+void WaitForWorker(Worker& worker);
+// Ends the thread of a worker whose last run was waited for, and frees it.
+void StopWorker(Worker* worker);
+
 enum class HandleType {
   kUnknown,    // missing, closed, or of a type the system cannot tell
   kCharacter,  // a console or other character device

@@ -8,12 +8,15 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
+#include <semaphore.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <new>
 #include <vector>
 
 #include "platform/codepage.h"
@@ -374,6 +377,79 @@ ErrorCode CloseFile(FileHandle handle) {
     return WindowsErrorCode(errno);
   }
   return kSuccess;
+}
+
+struct Worker {
+  void (*job)(void* context);
+  void* context;
+  sem_t wake;
+  sem_t done;
+  bool stopping;
+  pthread_t thread;
+};
+
+namespace {
+
+// A thread's stack is memory that the data limit counts: a job that makes
+// a system call or two needs little.
+constexpr std::size_t kWorkerStackBytes = 256 * 1024;
+
+void WaitOn(sem_t& semaphore) {
+  while (sem_wait(&semaphore) != 0 && errno == EINTR) {
+  }
+}
+
+void* RunWorker(void* argument) {
+  Worker& worker = *static_cast<Worker*>(argument);
+  for (;;) {
+    WaitOn(worker.wake);
+    if (worker.stopping) {
+      return nullptr;
+    }
+    worker.job(worker.context);
+    sem_post(&worker.done);
+  }
+}
+
+}  // namespace
+
+Worker* StartWorker(void (*job)(void* context), void* context) {
+  auto* const worker = new (std::nothrow) Worker{job, context, {}, {}, false, {}};
+  if (worker == nullptr) {
+    return nullptr;
+  }
+  pthread_attr_t attributes;
+  int result = pthread_attr_init(&attributes);
+  if (result == 0) {
+    // Refused, it leaves the default size.
+    pthread_attr_setstacksize(&attributes, kWorkerStackBytes);
+    sem_init(&worker->wake, 0, 0);
+    sem_init(&worker->done, 0, 0);
+    result = pthread_create(&worker->thread, &attributes, RunWorker, worker);
+    pthread_attr_destroy(&attributes);
+    if (result != 0) {
+      sem_destroy(&worker->wake);
+      sem_destroy(&worker->done);
+    }
+  }
+  if (result != 0) {
+    delete worker;
+    return nullptr;
+  }
+  return worker;
+}
+
+void WakeWorker(Worker& worker) { sem_post(&worker.wake); }
+
+void WaitForWorker(Worker& worker) { WaitOn(worker.done); }
+
+void StopWorker(Worker* worker) {
+  worker->stopping = true;
+  sem_post(&worker->wake);
+  pthread_join(worker->thread, nullptr);
+  sem_destroy(&worker->wake);
+  sem_destroy(&worker->done);
+  delete worker;
 }
 
 FileHandle StandardOutput() { return STDOUT_FILENO; }

@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <new>
 #include <string>
 
 #include "platform/ascii.h"
@@ -186,6 +187,77 @@ ErrorCode WriteBytes(FileHandle handle, std::string_view bytes, std::size_t& byt
 
 ErrorCode CloseFile(FileHandle handle) {
   return CloseHandle(AsHandle(handle)) ? kSuccess : GetLastError();
+}
+
+struct Worker {
+  void (*job)(void* context);
+  void* context;
+  HANDLE wake;
+  HANDLE done;
+  bool stopping;
+  HANDLE thread;
+};
+
+namespace {
+
+// Reserved, not committed: a job that makes a system call or two needs
+// little.
+constexpr SIZE_T kWorkerStackBytes = 256 * 1024;
+
+// (The job calls the system alone, none of the C run-time, which a thread
+// that CreateThread started may not use everywhere.)
+DWORD WINAPI RunWorker(void* argument) {
+  Worker& worker = *static_cast<Worker*>(argument);
+  for (;;) {
+    WaitForSingleObject(worker.wake, INFINITE);
+    if (worker.stopping) {
+      return 0;
+    }
+    worker.job(worker.context);
+    ReleaseSemaphore(worker.done, 1, nullptr);
+  }
+}
+
+void CloseIfOpen(HANDLE handle) {
+  if (handle != nullptr) {
+    CloseHandle(handle);
+  }
+}
+
+}  // namespace
+
+Worker* StartWorker(void (*job)(void* context), void* context) {
+  auto* const worker = new (std::nothrow) Worker{job, context, nullptr, nullptr, false, nullptr};
+  if (worker == nullptr) {
+    return nullptr;
+  }
+  worker->wake = CreateSemaphoreW(nullptr, 0, 1, nullptr);
+  worker->done = CreateSemaphoreW(nullptr, 0, 1, nullptr);
+  if (worker->wake != nullptr && worker->done != nullptr) {
+    worker->thread = CreateThread(nullptr, kWorkerStackBytes, RunWorker, worker,
+                                  STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
+  }
+  if (worker->thread == nullptr) {
+    CloseIfOpen(worker->wake);
+    CloseIfOpen(worker->done);
+    delete worker;
+    return nullptr;
+  }
+  return worker;
+}
+
+void WakeWorker(Worker& worker) { ReleaseSemaphore(worker.wake, 1, nullptr); }
+
+void WaitForWorker(Worker& worker) { WaitForSingleObject(worker.done, INFINITE); }
+
+void StopWorker(Worker* worker) {
+  worker->stopping = true;
+  ReleaseSemaphore(worker->wake, 1, nullptr);
+  WaitForSingleObject(worker->thread, INFINITE);
+  CloseHandle(worker->thread);
+  CloseHandle(worker->wake);
+  CloseHandle(worker->done);
+  delete worker;
 }
 
 FileHandle StandardOutput() { return AsFileHandle(GetStdHandle(STD_OUTPUT_HANDLE)); }

@@ -8,6 +8,9 @@ TextOutput::~TextOutput() {
   if (handle != -1) {
     WriteOut(*this);
   }
+  if (worker != nullptr) {
+    platform::StopWorker(worker);
+  }
 }
 
 char* GrowFor(TextOutput& output, std::size_t size) {
@@ -25,6 +28,59 @@ char* GrowFor(TextOutput& output, std::size_t size) {
 }
 
 namespace {
+
+// Writes out what the worker was given and did not write yet.
+platform::ErrorCode WriteGiven(TextOutput& output) {
+  TextOutput::Given& given = output.given;
+  std::size_t written = 0;
+  const platform::ErrorCode result = platform::WriteBytes(
+      output.handle, std::string_view(given.text.get() + given.begin, given.end - given.begin),
+      written);
+  given.begin += written;
+  return result;
+}
+
+void WriteGivenOnWorker(void* output) {
+  TextOutput& text = *static_cast<TextOutput*>(output);
+  text.given.result = WriteGiven(text);
+}
+
+// Waits for the worker's write, when it has one; then, after a failure,
+// writes out what the worker was given and did not write.
+platform::ErrorCode FinishGiven(TextOutput& output) {
+  TextOutput::Given& given = output.given;
+  if (given.busy) {
+    platform::WaitForWorker(*output.worker);
+    given.busy = false;
+    if (given.result != platform::kSuccess) {
+      return given.result;
+    }
+  }
+  return given.begin < given.end ? WriteGiven(output) : platform::kSuccess;
+}
+
+// Gives the worker the first `size` bytes of the gathered text, once it
+// has written what it was given before: the rest is gathered on in the
+// buffer that it wrote from, and the worker writes from the other.
+platform::ErrorCode GiveToWorker(TextOutput& output, std::size_t size) {
+  if (const platform::ErrorCode result = FinishGiven(output); result != platform::kSuccess) {
+    return result;
+  }
+  TextOutput::Given& given = output.given;
+  if (given.capacity < output.capacity) {
+    given.text = std::make_unique_for_overwrite<char[]>(output.capacity);
+    given.capacity = output.capacity;
+  }
+  std::memcpy(given.text.get(), output.buffer.get() + size, output.used - size);
+  std::swap(given.text, output.buffer);
+  std::swap(given.capacity, output.capacity);
+  output.used -= size;
+  given.begin = 0;
+  given.end = size;
+  given.busy = true;
+  platform::WakeWorker(*output.worker);
+  return platform::kSuccess;
+}
 
 // Writes out the first `size` bytes of the gathered text. The bytes that
 // went out, all of them or, on failure, some, are removed from it, so that
@@ -46,7 +102,16 @@ platform::ErrorCode WriteOutFirst(TextOutput& output, std::size_t size) {
 
 }  // namespace
 
-platform::ErrorCode WriteOut(TextOutput& output) { return WriteOutFirst(output, output.used); }
+void WriteBehind(TextOutput& output) {
+  output.worker = platform::StartWorker(WriteGivenOnWorker, &output);
+}
+
+platform::ErrorCode WriteOut(TextOutput& output) {
+  if (const platform::ErrorCode result = FinishGiven(output); result != platform::kSuccess) {
+    return result;
+  }
+  return WriteOutFirst(output, output.used);
+}
 
 platform::ErrorCode WriteOutWhenDue(TextOutput& output) {
   if (output.used < DueSize(output)) {
@@ -58,7 +123,8 @@ platform::ErrorCode WriteOutWhenDue(TextOutput& output) {
   // Whole pages, so that every write but the last begins and ends on a page
   // of the file, which the system copies faster than pages it must share
   // between two writes. The rest waits for the next write.
-  return WriteOutFirst(output, output.used - output.used % kWritePageBytes);
+  const std::size_t size = output.used - output.used % kWritePageBytes;
+  return output.worker != nullptr ? GiveToWorker(output, size) : WriteOutFirst(output, size);
 }
 
 platform::ErrorCode WriteText(TextOutput& output, std::string_view text) {
@@ -87,6 +153,9 @@ platform::ErrorCode CloseOutput(TextOutput& output) {
   const platform::ErrorCode result = WriteOut(output);
   if (result != platform::kSuccess) {
     return result;
+  }
+  if (output.worker != nullptr) {
+    platform::StopWorker(std::exchange(output.worker, nullptr));
   }
   const platform::FileHandle handle = output.handle;
   output.handle = -1;

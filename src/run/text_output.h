@@ -22,6 +22,21 @@ struct TextOutput {
   std::size_t capacity = 0;
   std::size_t used = 0;
 
+  // Where a file's due text is written while more is gathered (see
+  // WriteBehind): the worker's thread, given text[begin, end) to write out,
+  // ahead of the gathered text, which keeps what did not go out. Null where
+  // text is written out in turn.
+  platform::Worker* worker = nullptr;
+  struct Given {
+    std::unique_ptr<char[]> text;
+    std::size_t capacity = 0;
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    // Whether the worker has it, and what its write gave.
+    bool busy = false;
+    platform::ErrorCode result = platform::kSuccess;
+  } given;
+
   TextOutput() = default;
   TextOutput(const TextOutput&) = delete;
   TextOutput& operator=(const TextOutput&) = delete;
@@ -29,6 +44,12 @@ struct TextOutput {
   // that the file holds every byte written before the failure.
   ~TextOutput();
 };
+
+// From now on, writes a file's due text out on a second thread while more
+// is gathered, where one can be started, and else in turn: the same bytes
+// in the same order. A write that fails there fails the next write-out or
+// the close, as if it had failed then.
+void WriteBehind(TextOutput& output);
 
 // Makes room for at least `size` bytes after the gathered text.
 char* GrowFor(TextOutput& output, std::size_t size);
@@ -42,8 +63,9 @@ inline char* RoomFor(TextOutput& output, std::size_t size) {
   return output.buffer.get() + output.used;
 }
 
-// Writes out all the gathered text. On failure the bytes that did go out are
-// removed from it, so that writing out again never repeats them.
+// Writes out all the gathered text, after what the worker was given. On
+// failure the bytes that did go out are removed from it, so that writing
+// out again never repeats them.
 platform::ErrorCode WriteOut(TextOutput& output);
 
 // How much gathered text makes it due to be written out: a block, or any
