@@ -48,8 +48,10 @@ struct CountsByKind {
 // Converts the plain lines that the reader has scanned, one after another,
 // with the places in the reader's buffer and in the output's kept in
 // registers; stops before the first line that is not one of them, or when
-// the output has no room known for another block.
-void ConvertScannedLines(LineReader& list, TextOutput& output) {
+// the output has no room known for another block. Gives true when it
+// stopped as the output wrote out, which may have given it another buffer:
+// the next call goes on from there.
+bool ConvertScannedLines(LineReader& list, TextOutput& output) {
   ScannedLines lines = BeginScannedLines(list);
   // Room for the block of the longest line that the scanned part can still
   // give: while `at` stays at or below `full`, any line's block fits.
@@ -74,17 +76,17 @@ void ConvertScannedLines(LineReader& list, TextOutput& output) {
       output.used = static_cast<std::size_t>(at - base);
       if (at >= due) {
         counts.AddToTotals();
+        EndScannedLines(list, lines);
         CheckIo(WriteOutWhenDue(output));
-        at = base + output.used;
+        return true;
       }
-      if (at > full) {
-        break;  // no room known for another block: the next call makes it
-      }
+      break;  // no room known for another block: the next call makes it
     }
   }
   counts.AddToTotals();
   EndScannedLines(list, lines);
   output.used = static_cast<std::size_t>(at - base);
+  return false;
 }
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -94,41 +96,38 @@ void ConvertScannedLines(LineReader& list, TextOutput& output) {
 // which may lack it (the program is built without), and with AVX2, BMI1
 // and BMI2, whose 32-byte moves and one-instruction bit operations make
 // the loop shorter.
-[[gnu::flatten]] void ConvertScannedLinesPlain(LineReader& list, TextOutput& output) {
-  ConvertScannedLines(list, output);
+[[gnu::flatten]] bool ConvertScannedLinesPlain(LineReader& list, TextOutput& output) {
+  return ConvertScannedLines(list, output);
 }
 
 #ifdef __i386__
-[[gnu::target("sse2"), gnu::flatten]] void ConvertScannedLinesSse2(LineReader& list,
+[[gnu::target("sse2"), gnu::flatten]] bool ConvertScannedLinesSse2(LineReader& list,
                                                                    TextOutput& output) {
-  ConvertScannedLines(list, output);
+  return ConvertScannedLines(list, output);
 }
 #endif
 
-[[gnu::target("avx2,bmi,bmi2"), gnu::flatten]] void ConvertScannedLinesAvx2(LineReader& list,
+[[gnu::target("avx2,bmi,bmi2"), gnu::flatten]] bool ConvertScannedLinesAvx2(LineReader& list,
                                                                             TextOutput& output) {
-  ConvertScannedLines(list, output);
+  return ConvertScannedLines(list, output);
 }
 #endif
 
 // ConvertScannedLines, as built for this processor.
-void ConvertScannedLinesHere(LineReader& list, TextOutput& output) {
+bool ConvertScannedLinesHere(LineReader& list, TextOutput& output) {
 #if defined(__x86_64__) || defined(__i386__)
   switch (ScanBlocksInstructions()) {
     case ScanInstructions::kAvx2:
-      ConvertScannedLinesAvx2(list, output);
-      return;
+      return ConvertScannedLinesAvx2(list, output);
 #ifdef __i386__
     case ScanInstructions::kSse2:
-      ConvertScannedLinesSse2(list, output);
-      return;
+      return ConvertScannedLinesSse2(list, output);
 #endif
     default:
-      ConvertScannedLinesPlain(list, output);
-      return;
+      return ConvertScannedLinesPlain(list, output);
   }
 #else
-  ConvertScannedLines(list, output);
+  return ConvertScannedLines(list, output);
 #endif
 }
 
@@ -154,7 +153,8 @@ void ConvertList(LineReader& list, TextOutput& output) {
   std::string_view line;
   bool haveLine = false;
   for (;;) {
-    ConvertScannedLinesHere(list, output);
+    while (ConvertScannedLinesHere(list, output)) {
+    }
     // Then one line that they left, by the exact path, or the end of the
     // input.
     CheckIo(NextLine(list, line, haveLine));
@@ -192,6 +192,12 @@ void ConvertListFile() {
   CheckIo(OpenForLines(list, ListFileName));
   TextOutput output;
   CheckIo(platform::CreateForWriting("DUNQ_servers.lst", output.handle));
+  // A list that fills the first read makes more than one block of output:
+  // the blocks are written while the next are converted. (A short list,
+  // as most are, starts no thread.)
+  if (list.initialCapacity >= kReadBufferBytes) {
+    WriteBehind(output);
+  }
 
   ConvertList(list, output);
 

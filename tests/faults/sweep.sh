@@ -3,7 +3,9 @@
 #
 # The fault sweep: makes every system call that PROGRAM makes from main on
 # fail in turn, once with each error that call can give, with strace's fault
-# injection, over a few scenarios; then steps the data limit (RLIMIT_DATA)
+# injection, over a few scenarios (the calls of its first thread: the writes
+# of the thread that writes a large list's output are failed by the end-to-
+# end cases and the unit tests); then steps the data limit (RLIMIT_DATA)
 # upward until a run completes. Every run must end in one of the program's
 # own outcomes:
 #   - the same as the clean run (an EINTR on a read or write changes nothing);
@@ -91,12 +93,16 @@ expected_reports() {
   esac
 }
 
-# Calls left alone: exit_group never returns, and the C library reads a
-# failed brk as success; with --io-only, all but the calls on files and
+# Calls left alone: exit_group never returns; the C library reads a failed
+# brk as success; and futex is its wait for the thread that writes the
+# output file, and its wake of it, which the kernel never fails but with
+# EINTR or EAGAIN on a wait (the program and the C library wait again then),
+# while the C library takes any other failure for a fault of its own and
+# ends the process. With --io-only, all but the calls on files and
 # descriptors.
 skipped_call() {
   case $1 in
-    exit_group | brk) return 0 ;;
+    exit_group | brk | futex) return 0 ;;
     read | pread64 | readv | write | writev | open | openat | close | stat | lstat | fstat | \
       newfstatat | statx | fcntl | ftruncate | lseek | readlink | readlinkat | poll | ppoll)
       return 1
