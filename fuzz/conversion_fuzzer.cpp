@@ -7,7 +7,9 @@
 // (by the sum of its bytes) takes the program's own sizes instead, with the
 // rest of the input repeated past the reader's first buffer (256 KiB; the
 // output, about twice as long, past a block), so that it crosses the real
-// buffers: such an input takes a hundred times as long. The fourth byte
+// buffers: such an input takes a hundred times as long. The third byte's
+// fifth bit has the output written behind, on a second thread, as a large
+// list's is. The fourth byte
 // chooses the version of the block scan, and with it the build of the
 // conversion's loop, among those that the processor can run. The output
 // must be, byte for byte, that of a straightforward conversion written here
@@ -193,6 +195,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int file = memfd_create("DUNQ_servers.lst", MFD_CLOEXEC);
   Check(file >= 0);
   output.handle = file;
+  if ((data[2] & 0x10) != 0) {
+    WriteBehind(output);
+  }
   ServerCount = RedirectCount = FrameCount = FileTypeCount = 0;
   ConvertList(reader, output);
   Check(WriteOut(output) == platform::kSuccess);

@@ -76,6 +76,10 @@ ErrorCode ReadBytes(FileHandle handle, char* buffer, std::size_t size, std::size
 ErrorCode WriteBytes(FileHandle handle, std::string_view bytes, std::size_t& bytesWritten);
 ErrorCode CloseFile(FileHandle handle);
 
+// Whether the process may run on more than one processor, so that a second
+// thread can work beside the first. False when the system cannot tell.
+bool HasSecondProcessor();
+
 // A second thread that does one job at a time for the first: the output
 // file is written on it while the conversion goes on. StartWorker gives
 // null when no thread can be started, and the caller does the job itself.

@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pthread.h>
+#include <sched.h>
 #include <semaphore.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -377,6 +378,11 @@ ErrorCode CloseFile(FileHandle handle) {
     return WindowsErrorCode(errno);
   }
   return kSuccess;
+}
+
+bool HasSecondProcessor() {
+  cpu_set_t processors;
+  return sched_getaffinity(0, sizeof processors, &processors) == 0 && CPU_COUNT(&processors) > 1;
 }
 
 struct Worker {

@@ -189,6 +189,13 @@ ErrorCode CloseFile(FileHandle handle) {
   return CloseHandle(AsHandle(handle)) ? kSuccess : GetLastError();
 }
 
+bool HasSecondProcessor() {
+  DWORD_PTR process = 0;
+  DWORD_PTR system = 0;
+  return GetProcessAffinityMask(GetCurrentProcess(), &process, &system) &&
+         (process & (process - 1)) != 0;
+}
+
 struct Worker {
   void (*job)(void* context);
   void* context;

@@ -66,6 +66,9 @@ platform::ErrorCode GiveToWorker(TextOutput& output, std::size_t size) {
   if (const platform::ErrorCode result = FinishGiven(output); result != platform::kSuccess) {
     return result;
   }
+  if (size == 0) {
+    return platform::kSuccess;  // less than a page gathered: nothing to give
+  }
   TextOutput::Given& given = output.given;
   if (given.capacity < output.capacity) {
     given.text = std::make_unique_for_overwrite<char[]>(output.capacity);
@@ -103,7 +106,10 @@ platform::ErrorCode WriteOutFirst(TextOutput& output, std::size_t size) {
 }  // namespace
 
 void WriteBehind(TextOutput& output) {
-  output.worker = platform::StartWorker(WriteGivenOnWorker, &output);
+  // On one processor the thread would only take turns with the first.
+  if (platform::HasSecondProcessor()) {
+    output.worker = platform::StartWorker(WriteGivenOnWorker, &output);
+  }
 }
 
 platform::ErrorCode WriteOut(TextOutput& output) {

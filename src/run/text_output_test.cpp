@@ -62,6 +62,12 @@ TEST(WriteOutWhenDue, GivesAConsoleEverythingAtOnce) {
 // second thread while more is gathered (true).
 class WriteOutWays : public testing::TestWithParam<bool> {
  protected:
+  void SetUp() override {
+    if (GetParam() && !platform::HasSecondProcessor()) {
+      GTEST_SKIP() << "one processor: text is written in turn";
+    }
+  }
+
   void Open(TextOutput& output, const std::string& name) {
     ASSERT_EQ(platform::CreateForWriting(name, output.handle), platform::kSuccess);
     output.blockSize = 10000;
