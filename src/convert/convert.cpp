@@ -49,8 +49,8 @@ struct CountsByKind {
 // with the places in the reader's buffer and in the output's kept in
 // registers; stops before the first line that is not one of them, or when
 // the output has no room known for another block. Gives true when it
-// stopped as the output wrote out, which may have given it another buffer:
-// the next call goes on from there.
+// stopped as a write-out gave the output another buffer: the next call goes
+// on in that one.
 bool ConvertScannedLines(LineReader& list, TextOutput& output) {
   ScannedLines lines = BeginScannedLines(list);
   // Room for the block of the longest line that the scanned part can still
@@ -76,11 +76,16 @@ bool ConvertScannedLines(LineReader& list, TextOutput& output) {
       output.used = static_cast<std::size_t>(at - base);
       if (at >= due) {
         counts.AddToTotals();
-        EndScannedLines(list, lines);
         CheckIo(WriteOutWhenDue(output));
-        return true;
+        if (output.buffer.get() != base) {
+          EndScannedLines(list, lines);
+          return true;
+        }
+        at = base + output.used;
       }
-      break;  // no room known for another block: the next call makes it
+      if (at > full) {
+        break;  // no room known for another block: the next call makes it
+      }
     }
   }
   counts.AddToTotals();
