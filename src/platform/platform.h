@@ -76,9 +76,10 @@ ErrorCode ReadBytes(FileHandle handle, char* buffer, std::size_t size, std::size
 ErrorCode WriteBytes(FileHandle handle, std::string_view bytes, std::size_t& bytesWritten);
 ErrorCode CloseFile(FileHandle handle);
 
-// Whether the process may run on more than one processor, so that a second
-// thread can work beside the first. False when the system cannot tell.
-bool HasSecondProcessor();
+// Whether a second thread, working beside the first, gains time: the
+// process may run on more than one processor, and handing work from one
+// thread to the other costs little. False when the system cannot tell.
+bool SecondThreadPays();
 
 // A second thread that does one job at a time for the first: the output
 // file is written on it while the conversion goes on. StartWorker gives

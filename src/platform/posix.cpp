@@ -380,7 +380,7 @@ ErrorCode CloseFile(FileHandle handle) {
   return kSuccess;
 }
 
-bool HasSecondProcessor() {
+bool SecondThreadPays() {
   cpu_set_t processors;
   return sched_getaffinity(0, sizeof processors, &processors) == 0 && CPU_COUNT(&processors) > 1;
 }

@@ -106,8 +106,7 @@ platform::ErrorCode WriteOutFirst(TextOutput& output, std::size_t size) {
 }  // namespace
 
 void WriteBehind(TextOutput& output) {
-  // On one processor the thread would only take turns with the first.
-  if (platform::HasSecondProcessor()) {
+  if (platform::SecondThreadPays()) {
     output.worker = platform::StartWorker(WriteGivenOnWorker, &output);
   }
 }

@@ -46,8 +46,8 @@ struct TextOutput {
 };
 
 // From now on, writes a file's due text out on a second thread while more
-// is gathered, where a second processor can run one and it can be started,
-// and else in turn: the same bytes
+// is gathered, where a second thread pays and can be started, and else in
+// turn: the same bytes
 // in the same order. A write that fails there fails the next write-out or
 // the close, as if it had failed then.
 void WriteBehind(TextOutput& output);

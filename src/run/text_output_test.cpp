@@ -63,8 +63,8 @@ TEST(WriteOutWhenDue, GivesAConsoleEverythingAtOnce) {
 class WriteOutWays : public testing::TestWithParam<bool> {
  protected:
   void SetUp() override {
-    if (GetParam() && !platform::HasSecondProcessor()) {
-      GTEST_SKIP() << "one processor: text is written in turn";
+    if (GetParam() && !platform::SecondThreadPays()) {
+      GTEST_SKIP() << "no second thread here: text is written in turn";
     }
   }
 

@@ -1,8 +1,8 @@
 # Writes that take fewer bytes than they are given, as a pipe or a slow
 # device may: the program writes the rest from where each stopped, and the
 # output file is exactly that of a run whose writes take everything. The
-# list fills the first read, so that on two processors the writes are made
-# on the second thread.
+# list fills the first read, so that where a second thread pays (Linux on
+# two processors) the writes are made on it.
 settings $'[Server]\r\nList File=list.lst\r\n'
 for ((i = 0; i < 600; i++)); do
   cat "$CASE_DIR/../../../../examples/yarb.lst"
