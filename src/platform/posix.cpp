@@ -380,6 +380,8 @@ ErrorCode CloseFile(FileHandle handle) {
   return kSuccess;
 }
 
+// (A hand-over through a semaphore is an atomic operation, and a system
+// call only when a thread must wait or be woken.)
 bool SecondThreadPays() {
   cpu_set_t processors;
   return sched_getaffinity(0, sizeof processors, &processors) == 0 && CPU_COUNT(&processors) > 1;
