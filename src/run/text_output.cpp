@@ -4,13 +4,22 @@
 #include <cstring>
 #include <utility>
 
+namespace {
+
+// Ends the worker's thread, if there is one, once its write was waited for.
+void StopWritingBehind(TextOutput& output) {
+  if (output.worker != nullptr) {
+    platform::StopWorker(std::exchange(output.worker, nullptr));
+  }
+}
+
+}  // namespace
+
 TextOutput::~TextOutput() {
   if (handle != -1) {
     WriteOut(*this);
   }
-  if (worker != nullptr) {
-    platform::StopWorker(worker);
-  }
+  StopWritingBehind(*this);
 }
 
 char* GrowFor(TextOutput& output, std::size_t size) {
@@ -40,9 +49,9 @@ platform::ErrorCode WriteGiven(TextOutput& output) {
   return result;
 }
 
-void WriteGivenOnWorker(void* output) {
-  TextOutput& text = *static_cast<TextOutput*>(output);
-  text.given.result = WriteGiven(text);
+void WriteGivenOnWorker(void* context) {
+  TextOutput& output = *static_cast<TextOutput*>(context);
+  output.given.result = WriteGiven(output);
 }
 
 // Waits for the worker's write, when it has one; then, after a failure,
@@ -159,9 +168,7 @@ platform::ErrorCode CloseOutput(TextOutput& output) {
   if (result != platform::kSuccess) {
     return result;
   }
-  if (output.worker != nullptr) {
-    platform::StopWorker(std::exchange(output.worker, nullptr));
-  }
+  StopWritingBehind(output);
   const platform::FileHandle handle = output.handle;
   output.handle = -1;
   return platform::CloseFile(handle);
