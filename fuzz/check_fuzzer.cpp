@@ -18,7 +18,7 @@
 #include "convert/convert.h"
 #include "convert/line_reader.h"
 #include "read_in_pieces.h"
-#include "run/text_output.h"
+#include "text/text_output.h"
 
 namespace {
 

@@ -28,7 +28,7 @@
 #include "convert/line_reader.h"
 #include "convert/line_scan.h"
 #include "read_in_pieces.h"
-#include "run/text_output.h"
+#include "text/text_output.h"
 
 namespace {
 

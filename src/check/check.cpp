@@ -7,9 +7,9 @@
 #include "convert/convert.h"
 #include "convert/line_reader.h"
 #include "platform/platform.h"
-#include "run/console.h"
-#include "run/failure.h"
 #include "settings/settings.h"
+#include "text/console.h"
+#include "text/failure.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <initializer_list>
 #include <span>
 
-#include "run/cp1251.h"
-#include "run/messages.h"
-#include "run/shown_text.h"
+#include "text/cp1251.h"
+#include "text/messages.h"
+#include "text/shown_text.h"
 
 namespace {
 

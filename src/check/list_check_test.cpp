@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/codepage.h"
-#include "run/messages.h"
+#include "text/messages.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include "convert/line_reader.h"
 #include "convert/line_scan.h"
 #include "convert/record.h"
-#include "run/console.h"
-#include "run/failure.h"
-#include "run/messages.h"
-#include "run/text_output.h"
 #include "settings/settings.h"
+#include "text/console.h"
+#include "text/failure.h"
+#include "text/messages.h"
+#include "text/text_output.h"
 
 std::int64_t ServerCount = 0;
 std::int64_t RedirectCount = 0;

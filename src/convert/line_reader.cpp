@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "run/failure.h"
+#include "text/failure.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The one kind of error that ends a run: a failed I/O check or an exhausted
 // memory. It is thrown where the failure is detected and caught only by
 // main, which writes the error report.
-#ifndef YARB2DUNQ_RUN_FAILURE_H_
-#define YARB2DUNQ_RUN_FAILURE_H_
+#ifndef YARB2DUNQ_TEXT_FAILURE_H_
+#define YARB2DUNQ_TEXT_FAILURE_H_
 
 #include <cstdint>
 #include <span>
@@ -57,4 +57,4 @@ bool ReserveMemoryForFailures();
 // Gives the kept-back memory free; called where memory has run out.
 void ReleaseMemoryReserve();
 
-#endif  // YARB2DUNQ_RUN_FAILURE_H_
+#endif  // YARB2DUNQ_TEXT_FAILURE_H_

@@ -1,6 +1,6 @@
 // The gathered output on real files: what goes out when, and that every
 // byte goes out once, in order.
-#include "run/text_output.h"
+#include "text/text_output.h"
 
 #include <gtest/gtest.h>
 

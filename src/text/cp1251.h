@@ -3,8 +3,8 @@
 // string_view of the four bytes C4 E0 E9 EB. The conversion runs at compile
 // time; a character that code page 1251 cannot hold, or text that is not
 // UTF-8, makes the program fail to compile.
-#ifndef YARB2DUNQ_RUN_CP1251_H_
-#define YARB2DUNQ_RUN_CP1251_H_
+#ifndef YARB2DUNQ_TEXT_CP1251_H_
+#define YARB2DUNQ_TEXT_CP1251_H_
 
 #include <array>
 #include <cstddef>
@@ -96,4 +96,4 @@ constexpr std::string_view operator""_cp1251() {
   return {cp1251::kConverted<kText>.first.data(), cp1251::kConverted<kText>.second};
 }
 
-#endif  // YARB2DUNQ_RUN_CP1251_H_
+#endif  // YARB2DUNQ_TEXT_CP1251_H_

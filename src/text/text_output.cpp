@@ -1,4 +1,4 @@
-#include "run/text_output.h"
+#include "text/text_output.h"
 
 #include <algorithm>
 #include <cstring>

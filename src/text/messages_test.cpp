@@ -1,11 +1,11 @@
-#include "run/messages.h"
+#include "text/messages.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "platform/codepage.h"
-#include "run/cp1251.h"
+#include "text/cp1251.h"
 
 namespace {
 

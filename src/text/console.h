@@ -1,10 +1,10 @@
 // Standard output: the console messages and the summary.
-#ifndef YARB2DUNQ_RUN_CONSOLE_H_
-#define YARB2DUNQ_RUN_CONSOLE_H_
+#ifndef YARB2DUNQ_TEXT_CONSOLE_H_
+#define YARB2DUNQ_TEXT_CONSOLE_H_
 
 #include <string_view>
 
-#include "run/messages.h"
+#include "text/messages.h"
 
 // Writes `text` and a line break to standard output, then the I/O check.
 // Standard output is taken at the first line printed.
@@ -28,4 +28,4 @@ void FinishStandardOutput();
 // The same on the error path, where a failure to write is ignored.
 void FinishStandardOutputAfterFailure();
 
-#endif  // YARB2DUNQ_RUN_CONSOLE_H_
+#endif  // YARB2DUNQ_TEXT_CONSOLE_H_

@@ -1,8 +1,8 @@
 // A text file open for writing: standard output or the output file. Text is
 // gathered in a buffer and written out in large blocks, or line by line when
 // the file is a console.
-#ifndef YARB2DUNQ_RUN_TEXT_OUTPUT_H_
-#define YARB2DUNQ_RUN_TEXT_OUTPUT_H_
+#ifndef YARB2DUNQ_TEXT_TEXT_OUTPUT_H_
+#define YARB2DUNQ_TEXT_TEXT_OUTPUT_H_
 
 #include <cstddef>
 #include <memory>
@@ -94,4 +94,4 @@ platform::ErrorCode WriteLine(TextOutput& output, std::string_view text);
 // Writes out the rest and closes the file.
 platform::ErrorCode CloseOutput(TextOutput& output);
 
-#endif  // YARB2DUNQ_RUN_TEXT_OUTPUT_H_
+#endif  // YARB2DUNQ_TEXT_TEXT_OUTPUT_H_

@@ -2,8 +2,8 @@
 // usage or the version. Any other argument is refused before a file is
 // touched: an argument means an intent that the program cannot honour, and
 // converting anyway would empty the output file.
-#ifndef YARB2DUNQ_RUN_USAGE_H_
-#define YARB2DUNQ_RUN_USAGE_H_
+#ifndef YARB2DUNQ_APP_USAGE_H_
+#define YARB2DUNQ_APP_USAGE_H_
 
 #include <span>
 #include <string>
@@ -38,4 +38,4 @@ std::string RefusedArgumentText(std::string_view argument);
 // "yarb2dunq" and the version.
 std::string_view VersionText();
 
-#endif  // YARB2DUNQ_RUN_USAGE_H_
+#endif  // YARB2DUNQ_APP_USAGE_H_

@@ -1,10 +1,10 @@
-#include "run/messages.h"
+#include "text/messages.h"
 
 #include <string>
 
 #include "platform/platform.h"
-#include "run/cp1251.h"
-#include "run/identity.h"
+#include "text/cp1251.h"
+#include "text/identity.h"
 
 std::int32_t Language = LangEnglish;
 

@@ -1,11 +1,11 @@
-#include "run/console.h"
+#include "text/console.h"
 
 #include <optional>
 
 #include "platform/ascii.h"
 #include "platform/platform.h"
-#include "run/failure.h"
-#include "run/text_output.h"
+#include "text/failure.h"
+#include "text/text_output.h"
 
 namespace {
 

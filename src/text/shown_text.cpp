@@ -1,4 +1,4 @@
-#include "run/shown_text.h"
+#include "text/shown_text.h"
 
 void AppendShown(std::string& out, std::string_view text, std::size_t most) {
   const bool cut = text.size() > most;

@@ -3,10 +3,10 @@
 #include <new>
 #include <span>
 
+#include "app/run.h"
 #include "platform/platform.h"
-#include "run/console.h"
-#include "run/failure.h"
-#include "run/run.h"
+#include "text/console.h"
+#include "text/failure.h"
 
 int main(int argc, char** argv) {
   platform::PrepareProcess();

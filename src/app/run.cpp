@@ -1,4 +1,4 @@
-#include "run/run.h"
+#include "app/run.h"
 
 #include <array>
 
@@ -6,10 +6,10 @@
 #include "check/list_check.h"
 #include "convert/convert.h"
 #include "platform/platform.h"
-#include "run/console.h"
-#include "run/failure.h"
-#include "run/messages.h"
 #include "settings/settings.h"
+#include "text/console.h"
+#include "text/failure.h"
+#include "text/messages.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Text of the list or the command line as it may be shown on the console:
 // no control byte reaches the terminal raw, where an ESC would start an
 // escape sequence, and a long text is cut. Pure: bytes in, bytes out.
-#ifndef YARB2DUNQ_RUN_SHOWN_TEXT_H_
-#define YARB2DUNQ_RUN_SHOWN_TEXT_H_
+#ifndef YARB2DUNQ_TEXT_SHOWN_TEXT_H_
+#define YARB2DUNQ_TEXT_SHOWN_TEXT_H_
 
 #include <cstddef>
 #include <string>
@@ -18,4 +18,4 @@ void AppendShown(std::string& out, std::string_view text, std::size_t most);
 // The same between double quotes.
 void AppendQuoted(std::string& out, std::string_view text, std::size_t most);
 
-#endif  // YARB2DUNQ_RUN_SHOWN_TEXT_H_
+#endif  // YARB2DUNQ_TEXT_SHOWN_TEXT_H_

@@ -1,11 +1,11 @@
-#include "run/usage.h"
+#include "app/usage.h"
 
 #include <array>
 
 #include "platform/platform.h"
-#include "run/cp1251.h"
-#include "run/messages.h"
-#include "run/shown_text.h"
+#include "text/cp1251.h"
+#include "text/messages.h"
+#include "text/shown_text.h"
 
 namespace {
 

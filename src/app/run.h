@@ -1,9 +1,9 @@
 // The order of a run's steps, from the language choice to the conversion or
 // the check.
-#ifndef YARB2DUNQ_RUN_RUN_H_
-#define YARB2DUNQ_RUN_RUN_H_
+#ifndef YARB2DUNQ_APP_RUN_H_
+#define YARB2DUNQ_APP_RUN_H_
 
-#include "run/usage.h"
+#include "app/usage.h"
 
 // The program's exit codes.
 inline constexpr int kExitCompleted = 0;      // also when the conversion found a file missing
@@ -19,4 +19,4 @@ int RunSequence(const CommandLine& commandLine);
 // still gathered for standard output.
 void ReportFailure(const struct Failure& failure);
 
-#endif  // YARB2DUNQ_RUN_RUN_H_
+#endif  // YARB2DUNQ_APP_RUN_H_

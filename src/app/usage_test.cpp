@@ -1,11 +1,11 @@
-#include "run/usage.h"
+#include "app/usage.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <vector>
 
-#include "run/messages.h"
+#include "text/messages.h"
 
 namespace {
 

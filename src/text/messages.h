@@ -1,7 +1,7 @@
 // The eleven console messages in English and Russian, and the choice of
 // language at start.
-#ifndef YARB2DUNQ_RUN_MESSAGES_H_
-#define YARB2DUNQ_RUN_MESSAGES_H_
+#ifndef YARB2DUNQ_TEXT_MESSAGES_H_
+#define YARB2DUNQ_TEXT_MESSAGES_H_
 
 #include <array>
 #include <cstdint>
@@ -44,4 +44,4 @@ void ConvertMessagesToOem();
 
 std::string_view MessageText(MessageNumber number);
 
-#endif  // YARB2DUNQ_RUN_MESSAGES_H_
+#endif  // YARB2DUNQ_TEXT_MESSAGES_H_
