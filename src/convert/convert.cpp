@@ -205,6 +205,9 @@ void ConvertListFile() {
   }
 
   ConvertList(list, output);
+  // The summary says the file was created only once every byte of it has
+  // gone out: a write that fails, up to the last, ends the run before it.
+  CheckIo(FinishWriting(output));
 
   PrintMessage(MsgOutputCreated);
   PrintLine("");

@@ -34,7 +34,8 @@ extern const bool kSlashAsksForHelp;
 extern const std::string_view kWindowsDirectoryOrigin;
 
 // Done first, before anything else runs: makes failures of writes to closed
-// pipes come back as error codes instead of ending the process.
+// pipes and past a file-size limit come back as error codes instead of
+// ending the process.
 void PrepareProcess();
 
 // The Windows directory, without a trailing separator unless it is a root.

@@ -6,6 +6,8 @@
 
 #ifdef _WIN32
 #include <windows.h>
+#else
+#include <sched.h>
 #endif
 
 #include <chrono>
@@ -211,6 +213,33 @@ TEST(TextFiles, WriteAndReadBackEveryByte) {
             platform::kSuccess);
   EXPECT_EQ(count, 0U);
   EXPECT_EQ(platform::CloseFile(handle), platform::kSuccess);
+}
+
+// A second thread pays where the process may run on two processors: held
+// to one (as `taskset -c 0` does), the output is written in turn. The
+// Windows programs always write in turn.
+TEST(SecondThreadPays, OnlyWhereTheProcessMayRunOnTwoProcessors) {
+#ifdef _WIN32
+  EXPECT_FALSE(platform::SecondThreadPays());
+#else
+  cpu_set_t allowed;
+  ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
+  std::size_t first = 0;
+  while (!CPU_ISSET(first, &allowed)) {
+    ++first;
+  }
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  CPU_SET(first, &one);
+  ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+  const bool paysOnOne = platform::SecondThreadPays();
+  ASSERT_EQ(sched_setaffinity(0, sizeof allowed, &allowed), 0);
+  EXPECT_FALSE(paysOnOne);
+  if (CPU_COUNT(&allowed) < 2) {
+    GTEST_SKIP() << "this process may run on one processor only";
+  }
+  EXPECT_TRUE(platform::SecondThreadPays());
+#endif
 }
 
 }  // namespace

@@ -198,7 +198,11 @@ void WaitUntilWritable(int descriptor) {
 }  // namespace
 
 void PrepareProcess() {
+  // A write to a pipe without reader, or past the file-size limit, fails
+  // with an error that the I/O check reports, instead of ending the process
+  // with no word.
   signal(SIGPIPE, SIG_IGN);
+  signal(SIGXFSZ, SIG_IGN);
   for (int descriptor = 0; descriptor < 3; ++descriptor) {
     if (fcntl(descriptor, F_GETFD) < 0 && errno == EBADF) {
       StandardHandleMissing[descriptor] = true;
@@ -422,10 +426,14 @@ void* RunWorker(void* argument) {
 }  // namespace
 
 Worker* StartWorker(void (*job)(void* context), void* context) {
-  auto* const worker = new (std::nothrow) Worker{job, context, {}, {}, false, {}};
-  if (worker == nullptr) {
+  // Not from operator new, whose new-handler would give up the memory kept
+  // for the error report when memory is short: a worker that cannot be had
+  // only means that the text is written in turn.
+  void* const memory = std::malloc(sizeof(Worker));
+  if (memory == nullptr) {
     return nullptr;
   }
+  auto* const worker = new (memory) Worker{job, context, {}, {}, false, {}};
   pthread_attr_t attributes;
   int result = pthread_attr_init(&attributes);
   if (result == 0) {
@@ -441,7 +449,7 @@ Worker* StartWorker(void (*job)(void* context), void* context) {
     }
   }
   if (result != 0) {
-    delete worker;
+    std::free(worker);
     return nullptr;
   }
   return worker;
@@ -457,7 +465,7 @@ void StopWorker(Worker* worker) {
   pthread_join(worker->thread, nullptr);
   sem_destroy(&worker->wake);
   sem_destroy(&worker->done);
-  delete worker;
+  std::free(worker);
 }
 
 FileHandle StandardOutput() { return STDOUT_FILENO; }

@@ -6,17 +6,29 @@
 
 namespace {
 
-// Ends the worker's thread, if there is one, once its write was waited for.
+// Ends the worker's thread, if there is one, once its write is waited for.
 void StopWritingBehind(TextOutput& output) {
   if (output.worker != nullptr) {
+    if (output.given.busy) {
+      platform::WaitForWorker(*output.worker);
+      output.given.busy = false;
+    }
     platform::StopWorker(std::exchange(output.worker, nullptr));
   }
+}
+
+// What a write to the file gave; a failure is kept.
+platform::ErrorCode Noted(TextOutput& output, platform::ErrorCode result) {
+  if (result != platform::kSuccess) {
+    output.writeFailed = true;
+  }
+  return result;
 }
 
 }  // namespace
 
 TextOutput::~TextOutput() {
-  if (handle != -1) {
+  if (handle != -1 && !writeFailed) {
     WriteOut(*this);
   }
   StopWritingBehind(*this);
@@ -62,10 +74,10 @@ platform::ErrorCode FinishGiven(TextOutput& output) {
     platform::WaitForWorker(*output.worker);
     given.busy = false;
     if (given.result != platform::kSuccess) {
-      return given.result;
+      return Noted(output, given.result);
     }
   }
-  return given.begin < given.end ? WriteGiven(output) : platform::kSuccess;
+  return given.begin < given.end ? Noted(output, WriteGiven(output)) : platform::kSuccess;
 }
 
 // Gives the worker the first `size` bytes of the gathered text, once it
@@ -99,7 +111,7 @@ platform::ErrorCode GiveToWorker(TextOutput& output, std::size_t size) {
 // writing out again never repeats them.
 platform::ErrorCode WriteOutFirst(TextOutput& output, std::size_t size) {
   if (output.type == platform::HandleType::kUnknown) {
-    return platform::kErrorNoStandardOutput;
+    return Noted(output, platform::kErrorNoStandardOutput);
   }
   if (size == 0) {
     return platform::kSuccess;
@@ -109,14 +121,19 @@ platform::ErrorCode WriteOutFirst(TextOutput& output, std::size_t size) {
       platform::WriteBytes(output.handle, std::string_view(output.buffer.get(), size), written);
   std::memmove(output.buffer.get(), output.buffer.get() + written, output.used - written);
   output.used -= written;
-  return result;
+  return Noted(output, result);
 }
 
 }  // namespace
 
+bool StartWritingBehind(TextOutput& output) {
+  output.worker = platform::StartWorker(WriteGivenOnWorker, &output);
+  return output.worker != nullptr;
+}
+
 void WriteBehind(TextOutput& output) {
   if (platform::SecondThreadPays()) {
-    output.worker = platform::StartWorker(WriteGivenOnWorker, &output);
+    StartWritingBehind(output);
   }
 }
 
@@ -151,7 +168,7 @@ platform::ErrorCode WriteText(TextOutput& output, std::string_view text) {
     return result;
   }
   std::size_t written = 0;
-  return platform::WriteBytes(output.handle, text, written);
+  return Noted(output, platform::WriteBytes(output.handle, text, written));
 }
 
 platform::ErrorCode WriteLine(TextOutput& output, std::string_view text) {
@@ -163,12 +180,19 @@ platform::ErrorCode WriteLine(TextOutput& output, std::string_view text) {
   return WriteOutWhenDue(output);
 }
 
-platform::ErrorCode CloseOutput(TextOutput& output) {
+platform::ErrorCode FinishWriting(TextOutput& output) {
   const platform::ErrorCode result = WriteOut(output);
   if (result != platform::kSuccess) {
     return result;
   }
   StopWritingBehind(output);
+  return platform::kSuccess;
+}
+
+platform::ErrorCode CloseOutput(TextOutput& output) {
+  if (const platform::ErrorCode result = FinishWriting(output); result != platform::kSuccess) {
+    return result;
+  }
   const platform::FileHandle handle = output.handle;
   output.handle = -1;
   return platform::CloseFile(handle);

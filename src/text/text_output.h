@@ -37,19 +37,28 @@ struct TextOutput {
     platform::ErrorCode result = platform::kSuccess;
   } given;
 
+  // Whether a write to the file has failed: nothing is written after it
+  // unless asked for.
+  bool writeFailed = false;
+
   TextOutput() = default;
   TextOutput(const TextOutput&) = delete;
   TextOutput& operator=(const TextOutput&) = delete;
-  // A run that ends through a failure still writes out what it gathered, so
-  // that the file holds every byte written before the failure.
+  // A run that ends through a failure elsewhere (a read, standard output)
+  // still writes out what it gathered, so that the file holds every record
+  // converted before it. After a failed write it writes nothing: the file
+  // then holds exactly the bytes that the system took before the failure,
+  // whether its text went out in turn or behind.
   ~TextOutput();
 };
 
 // From now on, writes a file's due text out on a second thread while more
-// is gathered, where a second thread pays and can be started, and else in
-// turn: the same bytes
-// in the same order. A write that fails there fails the next write-out or
-// the close, as if it had failed then.
+// is gathered: the same bytes in the same order. A write that fails there
+// fails the next write-out, as if it had failed then. False, and the text
+// is written in turn, where no thread can be started.
+bool StartWritingBehind(TextOutput& output);
+
+// StartWritingBehind where a second thread pays.
 void WriteBehind(TextOutput& output);
 
 // Makes room for at least `size` bytes after the gathered text.
@@ -90,6 +99,11 @@ platform::ErrorCode WriteText(TextOutput& output, std::string_view text);
 
 // Adds `text` and a line break, then writes out when due.
 platform::ErrorCode WriteLine(TextOutput& output, std::string_view text);
+
+// Writes out all the gathered text and waits until the second thread, if
+// any, has written what it was given, then ends that thread: every byte has
+// then gone out, or the write that failed is reported.
+platform::ErrorCode FinishWriting(TextOutput& output);
 
 // Writes out the rest and closes the file.
 platform::ErrorCode CloseOutput(TextOutput& output);

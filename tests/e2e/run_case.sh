@@ -101,7 +101,8 @@ file() {
 # directory.
 case_file() { cp "$CASE_DIR/${2:-$1}" "$CWD/$1"; }
 
-# run [--stdout=PATH|--stdout=closed|--stdout=fd:N] [--append-stdout] [--stdin-closed]
+# run [--stdout=PATH|--stdout=closed|--stdout=fd:N|--stdout=console] [--append-stdout]
+#     [--stdin-closed]
 #     [--directory=RELATIVE]
 #     [--file-size-limit=KIB] [--address-space-limit=KIB] [--unprivileged]
 #     [--peak-memory] [VARIABLE=VALUE...] [-- ARGUMENT...]
@@ -109,7 +110,9 @@ case_file() { cp "$CASE_DIR/${2:-$1}" "$CWD/$1"; }
 # the case's Windows directory and no locale unless the case gives one, and
 # with the ARGUMENTs after "--" (none unless given). --directory runs it in
 # the folder RELATIVE to the working directory instead, entered a folder at
-# a time, so that it may lie deeper than a path can name.
+# a time, so that it may lie deeper than a path can name. --stdout=console
+# runs it with standard output on a pseudo-terminal (`script`), what it
+# shows saved in $WORK/console.
 # --peak-memory measures its peak resident memory (Linux only; see
 # expect_peak_memory_at_most).
 run() {
@@ -163,7 +166,6 @@ run() {
       cd "$part"
     done
     if [[ -n $limit ]]; then
-      trap '' XFSZ
       ulimit -f "$limit"
     fi
     if [[ -n $address_space ]]; then
@@ -171,6 +173,8 @@ run() {
     fi
     if [[ $stdout == closed ]]; then
       exec >&-
+    elif [[ $stdout == console ]]; then
+      :
     elif [[ $stdout == fd:* ]]; then
       exec >&"${stdout#fd:}"
     elif ((append)); then
@@ -182,9 +186,13 @@ run() {
     if ((stdin_closed)); then
       exec <&-
     fi
-    exec env -u LC_ALL -u LC_MESSAGES -u LC_CTYPE -u LANG -u LANGUAGE \
-      "WINDIR=$WINDOWS_DIR" "${variables[@]}" "${user[@]}" "${measure[@]}" "${EMULATOR[@]}" \
-      "$PROGRAM" "${arguments[@]}"
+    local command=(env -u LC_ALL -u LC_MESSAGES -u LC_CTYPE -u LANG -u LANGUAGE
+      "WINDIR=$WINDOWS_DIR" "${variables[@]}" "${user[@]}" "${measure[@]}" "${EMULATOR[@]}"
+      "$PROGRAM" "${arguments[@]}")
+    if [[ $stdout == console ]]; then
+      exec script -qefc "$(printf '%q ' "${command[@]}")" /dev/null </dev/null >"$WORK/console"
+    fi
+    exec "${command[@]}"
   )
   EXIT_CODE=$?
   set -e
