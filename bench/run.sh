@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # run.sh BUILD_DIR: measures yarb2dunq against the copy floors and awk in the
-# same run and prints the table that README shows.
+# same run and prints the table of figures that doc/DEVELOPING.md shows, in
+# its Markdown form, with the date and the machine.
 #
 # The conversion and the copy floors run in paired rounds: in each round the
 # program, then dd's floor, then the tight one, each with its output file
@@ -137,6 +138,11 @@ if command -v valgrind >/dev/null; then
     awk -v refs="$(instructions_of_run "$@")" -v start="${start_refs:-0}" \
       -v bytes="$(stat -c %s "$1")" 'BEGIN { printf "%.2f", (refs - start) / bytes }'
   }
+  # instructions_per_line LIST: the same a line.
+  instructions_per_line() {
+    awk -v refs="$(instructions_of_run "$1")" -v start="${start_refs:-0}" \
+      -v lines="$(wc -l <"$1")" 'BEGIN { printf "%.0f", (refs - start) / lines }'
+  }
   echo "instructions per input byte on a 10 MB prefix, and on its lines of each kind (callgrind)..."
   head -c 10000000 "$work/list.lst" >"$work/prefix.lst"
   instructions=$(instructions_per_byte "$work/prefix.lst")
@@ -152,7 +158,7 @@ if command -v valgrind >/dev/null; then
     else
       grep -a "^$kind>" "$work/prefix.lst" >"$work/kind.lst"
     fi
-    kind_instructions+="${kind_instructions:+, }$kind $(instructions_per_byte "$work/kind.lst")"
+    kind_instructions+="${kind_instructions:+, }$kind $(instructions_per_line "$work/kind.lst")"
   done
 fi
 
@@ -261,7 +267,13 @@ if [[ -z ${BENCH_SKIP_1GB-} ]]; then
   rm -f "$work/big.lst" "$work/big/DUNQ_servers.lst"
 fi
 
+# The machine, for the line above the table.
+machine="$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1), $(nproc) processors,"
+machine+=" $(awk '/^MemTotal/ { printf "%.0f GiB", $2 / 1048576 }' /proc/meminfo),"
+machine+=" Linux $(uname -r | cut -d- -f1), $(stat -f -c %T "$work") for the files"
+
 awk -v mb="$((input_bytes / 1000000))" -v out="$((output_bytes / 1000000))" \
+  -v day="$(date -u +%Y-%m-%d)" -v machine="$machine" \
   -v yarb="$yarb_seconds" -v yarb_cpu="$yarb_cpu" -v copy="$copy_seconds" -v copy_cpu="$copy_cpu" \
   -v awk_s="$awk_seconds" -v ratio="$ratio" -v over="$overwrite_ratio" \
   -v over_s="$overwrite_seconds" -v rounds="$rounds" -v ins="$instructions" \
@@ -272,33 +284,26 @@ awk -v mb="$((input_bytes / 1000000))" -v out="$((output_bytes / 1000000))" \
   -v check_ins="$check_instructions" -v reported="$check_reported" -v records="$records" \
   -v tight="$tight_seconds" -v tight_cpu="$tight_cpu" -v tight_ratio="$tight_ratio" \
   -v kind_ins="$kind_instructions" -v wine_start="$wine_start" -v wine_cpu="$wine_cpu" '
-function row(name, seconds, cpu) {
-  printf "| %-32s | %8.3f s | %8.3f s | %8.1f MB/s |\n", name, seconds, cpu, mb / seconds
-}
+function row(name, value) { printf "| %s | %s |\n", name, value }
 BEGIN {
-  printf "\nA list of %d MB (output %d MB); medians of %d paired rounds.\n\n", mb, out, rounds
-  printf "| %-32s | %10s | %10s | %13s |\n", "", "time", "user+sys", "input"
-  printf "|%s|%s|%s|%s|\n", "----------------------------------", "------------", "------------", "---------------"
-  row("yarb2dunq", yarb, yarb_cpu)
-  row("copy floor (dd, 1 MiB blocks)", copy, copy_cpu)
-  row("tight floor (256 KiB buffers)", tight, tight_cpu)
-  printf "| %-32s | %8.3f s | %10s | %8.1f MB/s |\n", "awk script (LC_ALL=C)", awk_s, "", mb / awk_s
-  printf "\n- yarb2dunq / copy floor: %.2f (median of the ratios of the rounds)\n", ratio
-  printf "- yarb2dunq / tight floor: %.2f\n", tight_ratio
-  printf "- the same when both overwrite their existing output: %.2f (yarb2dunq %.3f s)\n", over, over_s
-  printf "- awk / yarb2dunq: %.1f\n", awk_s / yarb
-  printf "- instructions per input byte (callgrind, 10 MB): %s\n", ins
-  printf "- the same on the lines of each kind alone, less the start of a run: %s\n", kind_ins
-  printf "- peak resident memory of yarb2dunq: %d KiB at %d MB, %s at 1 GB\n", kib, mb, big
-  printf "- a run on ten lines: %.3f ms; printf alone: %.3f ms; CPU %.2f times printf'"'"'s (medians of 200 pairs)\n",
-    small * 1000, hello * 1000, start_cpu
-  printf "- the same, both static PIEs: %.3f ms against %.3f ms; CPU %.2f times printf'"'"'s\n",
-    static_s * 1000, hello_static_s * 1000, static_cpu
-  printf "- instructions of those runs (callgrind): %s\n", start_ins
-  printf "- the .exe files under Wine on ten lines, CPU against a trivial mingw-w64 program (medians of 25 pairs): %s\n", wine_start
-  printf "- their user CPU per 100 MB against the Linux program'"'"'s (means of 15 pairs): %s\n", wine_cpu
-  printf "- yarb2dunq --check: %.3f s, %.2f times the conversion (median of the ratios of %d rounds)\n",
-    check, check_ratio, rounds
-  printf "- the check: %s instructions per input byte; peak resident memory %d KiB, %.1f bytes a record (%d records, %d lines reported)\n",
-    check_ins, check_kib, check_kib * 1024 / records, records, reported
+  printf "\nMeasured on %s on %s; a list of %d MB (output %d MB), medians of %d paired rounds\n", day, machine, mb, out, rounds
+  printf "unless said otherwise.\n\n"
+  row("what", "measured")
+  row("---", "---")
+  row("conversion of the list: time, user+sys CPU", sprintf("%.3f s (%.0f MB/s), %.3f s", yarb, mb / yarb, yarb_cpu))
+  row("copy floor (`dd`, 1 MiB blocks): time, CPU", sprintf("%.3f s, %.3f s", copy, copy_cpu))
+  row("tight floor (256 KiB buffers): time, CPU", sprintf("%.3f s, %.3f s", tight, tight_cpu))
+  row("conversion against the copy floor, the tight floor", sprintf("%.2f, %.2f", ratio, tight_ratio))
+  row("the same overwriting existing output, against `dd`", sprintf("%.2f (%.3f s)", over, over_s))
+  row("awk script (`LC_ALL=C`): time, against the conversion", sprintf("%.3f s, %.1f times", awk_s, awk_s / yarb))
+  row("instructions a byte (callgrind, 10 MB prefix)", ins)
+  row("instructions a line, lines of one kind alone", kind_ins)
+  row("peak resident memory at " mb " MB, at 1 GB", sprintf("%d KiB, %s", kib, big))
+  row("ten lines: time against a C program that prints a line, CPU ratio", sprintf("%.3f ms against %.3f ms, %.2f", small * 1000, hello * 1000, start_cpu))
+  row("the same, both static PIEs", sprintf("%.3f ms against %.3f ms, %.2f", static_s * 1000, hello_static_s * 1000, static_cpu))
+  row("instructions of those runs (callgrind)", start_ins)
+  row("`.exe` under Wine, ten lines: CPU against a trivial mingw-w64 program (25 pairs)", wine_start)
+  row("`.exe` under Wine: user CPU per 100 MB against Linux (means of 15 pairs)", wine_cpu)
+  row("`--check`: time, against the conversion", sprintf("%.3f s, %.2f times", check, check_ratio))
+  row("`--check`: instructions a byte, peak memory", sprintf("%s, %d KiB (%.1f bytes a record; %d records, %d lines reported)", check_ins, check_kib, check_kib * 1024 / records, records, reported))
 }'

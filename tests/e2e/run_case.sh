@@ -74,7 +74,7 @@ skip() {
 # A build of the program made to take the block scan version that
 # YARB2DUNQ_SCAN_VERSION names runs only where the processor has it: where
 # not, it refuses even to print its version.
-if [[ -n ${YARB2DUNQ_SCAN_VERSION-} ]] && ! "$PROGRAM" --version >/dev/null 2>&1; then
+if [[ -n ${YARB2DUNQ_SCAN_VERSION-} ]] && ! "${EMULATOR[@]}" "$PROGRAM" --version >/dev/null 2>&1; then
   skip "this processor cannot run the $YARB2DUNQ_SCAN_VERSION scan"
 fi
 
@@ -166,6 +166,13 @@ run() {
       cd "$part"
     done
     if [[ -n $limit ]]; then
+      # Windows has no file-size limit: under Wine the limit stands in for
+      # a full disk, and the signal that Linux sends first would end Wine
+      # itself, which does not ignore it. The Linux program ignores it on
+      # its own, so its runs must not have it ignored for them.
+      if [[ $TARGET == windows ]]; then
+        trap '' XFSZ
+      fi
       ulimit -f "$limit"
     fi
     if [[ -n $address_space ]]; then
