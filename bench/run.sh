@@ -270,7 +270,7 @@ fi
 # The machine, for the line above the table.
 machine="$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1), $(nproc) processors,"
 machine+=" $(awk '/^MemTotal/ { printf "%.0f GiB", $2 / 1048576 }' /proc/meminfo),"
-machine+=" Linux $(uname -r | cut -d- -f1), $(stat -f -c %T "$work") for the files"
+machine+=" Linux $(uname -r | cut -d- -f1), $(df --output=fstype "$work" | tail -1) for the files"
 
 awk -v mb="$((input_bytes / 1000000))" -v out="$((output_bytes / 1000000))" \
   -v day="$(date -u +%Y-%m-%d)" -v machine="$machine" \
