@@ -22,7 +22,9 @@ int main(int argc, char** argv) {
     FinishStandardOutput();
     platform::EndProcess(exitCode);
   } catch (const Failure& failure) {
-    ReportFailure(failure);
+    if (failure.kind != FailureKind::kReaderGone) {
+      ReportFailure(failure);
+    }
     platform::EndProcess(kExitFailed);
   } catch (const std::bad_alloc&) {
     ReportFailure(OutOfMemoryFailure());

@@ -63,6 +63,9 @@ int RunSequence(const CommandLine& commandLine) {
       break;
   }
   const bool checking = commandLine.request == Request::kCheck;
+  if (checking) {
+    EndQuietlyWhenReaderGoes();
+  }
   PrintMessage(MsgBanner);
   if (!FindFiles(checking)) {
     return checking ? kExitCheckReported : kExitCompleted;

@@ -26,44 +26,100 @@ bool AllBlank(std::string_view bytes) {
 // it, read on to the end of the file; 0 when they are only blanks and 0x1A
 // bytes, as some editors leave after the last line. A list that is a device
 // or a pipe may never end: past kMostCounted bytes, `atLeast` is set and
-// the count stops.
+// the count stops there.
 constexpr std::uint64_t kMostCounted = 64 * 1024 * 1024;
 
 std::uint64_t BytesNotRead(LineReader& list, bool& atLeast) {
   std::string_view after(list.buffer + list.begin + 1, list.end - list.begin - 1);
   std::uint64_t count = after.size();
   bool text = !AllBlank(after);
-  while (!list.endOfFile && count < kMostCounted) {
+  while (!list.endOfFile && count <= kMostCounted) {
     std::size_t bytesRead = 0;
     CheckIo(list.read(list.handle, list.buffer, list.capacity, bytesRead));
     list.endOfFile = bytesRead == 0;
     count += bytesRead;
     text = text || !AllBlank(std::string_view(list.buffer, bytesRead));
   }
-  atLeast = !list.endOfFile;
-  return text ? count : 0;
+  atLeast = count > kMostCounted;
+  return !text ? 0 : std::min(count, kMostCounted);
 }
 
-void PrintReportLine(void* /*context*/, std::string_view reportLine) { PrintAnsiLine(reportLine); }
+// How much of the list's start the test of its encoding looks at.
+constexpr std::size_t kListStartBytes = 4096;
+
+void PrintReport(void* /*context*/, std::string_view reportLine) { PrintReportLine(reportLine); }
+
+// A line whose text a 0x1A cut, with nothing after it on the line but
+// blanks: when the list has nothing more but blank lines, the 0x1A is the
+// end-of-file mark that old editors write, and loses nothing. Until that is
+// known, the line's report waits.
+struct HeldLine {
+  bool held = false;
+  std::uint64_t number = 0;
+  std::string line;      // as much of it as a report shows
+  std::string findings;  // all but the 0x1A's
+};
 
 }  // namespace
 
-std::uint64_t CheckList(LineReader& list, std::string_view listName, const ReportSink& sink) {
-  ListCheck check;
+std::uint64_t CheckList(LineReader& list, std::string_view listName, const ReportSink& sink,
+                        ListCheck& check) {
   std::uint64_t number = 0;
   std::uint64_t reported = 0;
   std::string findings;
   std::string report;
+  HeldLine held;
+  // The list's first bytes, which tell its encoding.
+  CheckIo(ReadAhead(list, kListStartBytes));
+  const std::string listStart(list.buffer + list.begin, list.end - list.begin);
+  const auto put = [&](std::uint64_t lineNumber, std::string_view lineFindings,
+                       std::string_view line) {
+    report.clear();
+    AppendReportLine(report, listName, lineNumber, lineFindings, line);
+    sink.put(sink.context, report);
+    ++reported;
+  };
+  // Reports the held line, its 0x1A said unless it ended the list.
+  const auto release = [&](bool markEndedList) {
+    if (!held.held) {
+      return;
+    }
+    held.held = false;
+    if (!markEndedList) {
+      std::string all;
+      DescribeEndOfTextInLine(check, all);
+      if (!held.findings.empty()) {
+        all += "; ";
+        all += held.findings;
+      }
+      held.findings = std::move(all);
+    }
+    if (!held.findings.empty()) {
+      put(held.number, held.findings, held.line);
+    }
+  };
   const auto examine = [&](std::string_view line, RecordKind kind, const LineDrops& drops) {
     ++number;
     CountRecord(kind);
+    if (held.held) {
+      if (Trim(line).empty()) {
+        return;
+      }
+      release(false);
+    }
+    const std::string_view start = number == 1 ? std::string_view(listStart) : std::string_view();
     findings.clear();
-    ExamineLine(check, number, line, kind, drops, findings);
+    if (drops.endOfText && drops.cutOnlyBlanks) {
+      LineDrops withoutMark = drops;
+      withoutMark.endOfText = false;
+      ExamineLine(check, number, line, kind, withoutMark, findings, start);
+      constexpr std::size_t kMostKept = 128;  // more than a report shows
+      held = {true, number, std::string(line.substr(0, kMostKept)), findings};
+      return;
+    }
+    ExamineLine(check, number, line, kind, drops, findings, start);
     if (!findings.empty()) {
-      report.clear();
-      AppendReportLine(report, listName, number, findings, line);
-      sink.put(sink.context, report);
-      ++reported;
+      put(number, findings, line);
     }
   };
   for (;;) {
@@ -84,24 +140,27 @@ std::uint64_t CheckList(LineReader& list, std::string_view listName, const Repor
     }
     examine(line, KindOfLine(line), drops);
   }
-  if (list.begin < list.end) {
-    // A 0x1A at the start of a line ended the list.
-    const std::string_view rest(list.buffer + list.begin, list.end - list.begin);
-    constexpr std::size_t kMostKept = 128;  // more than a report shows
-    std::string_view shown = rest.substr(0, std::min(rest.find('\n'), kMostKept));
-    if (shown.ends_with('\r')) {
-      shown.remove_suffix(1);
-    }
-    const std::string kept(shown);
-    bool atLeast = false;
-    if (const std::uint64_t unread = BytesNotRead(list, atLeast); unread != 0) {
-      findings.clear();
-      DescribeEndOfList(unread, atLeast, findings);
-      report.clear();
-      AppendReportLine(report, listName, number + 1, findings, kept);
-      sink.put(sink.context, report);
-      ++reported;
-    }
+  if (list.begin == list.end) {
+    release(true);
+    return reported;
+  }
+  // A 0x1A at the start of a line ended the list: its line is shown up to
+  // its line break.
+  constexpr std::size_t kMostKept = 128;  // more than a report shows
+  CheckIo(ReadAhead(list, kMostKept));
+  const std::string_view rest(list.buffer + list.begin, list.end - list.begin);
+  std::string_view shown = rest.substr(0, std::min(rest.find('\n'), kMostKept));
+  if (shown.ends_with('\r')) {
+    shown.remove_suffix(1);
+  }
+  const std::string kept(shown);
+  bool atLeast = false;
+  const std::uint64_t unread = BytesNotRead(list, atLeast);
+  release(unread == 0);
+  if (unread != 0) {
+    findings.clear();
+    DescribeEndOfList(check, unread, atLeast, findings);
+    put(number + 1, findings, kept);
   }
   return reported;
 }
@@ -111,12 +170,21 @@ std::uint64_t CheckListFile() {
 
   LineReader list;
   CheckIo(OpenForLines(list, ListFileName));
-  const std::uint64_t reported = CheckList(list, ListFileName, {PrintReportLine, nullptr});
+  ListCheck check;
+  const std::uint64_t reported = CheckList(list, ListFileName, {PrintReport, nullptr}, check);
 
   PrintLine("");
   PrintSummaryCounts();
   PrintAnsiLine(
+      CountLine(CheckTextOf(CheckText::kComments), static_cast<std::int64_t>(check.comments)));
+  PrintAnsiLine(
       CountLine(CheckTextOf(CheckText::kLinesReported), static_cast<std::int64_t>(reported)));
+  for (std::size_t kind = 0; kind < kFindingKinds; ++kind) {
+    if (check.found[kind] != 0) {
+      PrintAnsiLine(CountLine(FindingLabel(static_cast<Finding>(kind)),
+                              static_cast<std::int64_t>(check.found[kind])));
+    }
+  }
   CheckIo(platform::CloseFile(list.handle));
   return reported;
 }

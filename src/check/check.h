@@ -8,6 +8,7 @@
 #include <string_view>
 
 struct LineReader;
+struct ListCheck;
 
 // Where the report lines go, one by one, in the ANSI code page.
 struct ReportSink {
@@ -17,14 +18,17 @@ struct ReportSink {
 
 // Reads every line of `list` through the conversion's reader, counts the
 // records in the conversion's counts, and gives `sink` a report line for
-// each line with findings, naming the list `listName`. Gives the number of
-// lines reported. Memory stays within the reader's and what the
-// repeated-name test keeps, 16 to 32 bytes a named record.
-std::uint64_t CheckList(LineReader& list, std::string_view listName, const ReportSink& sink);
+// each line with findings, naming the list `listName`; `check` keeps the
+// counts of comments and of findings by kind. Gives the number of lines
+// reported. Memory stays within the reader's and what the repeated-name
+// test keeps, at most 16 bytes a distinct name beyond a fixed few.
+std::uint64_t CheckList(LineReader& list, std::string_view listName, const ReportSink& sink,
+                        ListCheck& check);
 
 // Checks the list file named by ListFileName, prints the report lines and
-// the summary, and gives the number of lines reported. A failure ends it by
-// throwing.
+// the summary (the counts, the comments, the lines reported and the
+// findings by kind), and gives the number of lines reported. A failure ends
+// it by throwing.
 std::uint64_t CheckListFile();
 
 #endif  // YARB2DUNQ_CHECK_CHECK_H_

@@ -14,104 +14,194 @@
 
 namespace {
 
+// The names of the values that a finding speaks of.
+enum class Field { kName, kRootPath, kStartPage, kHost, kPort, kPage, kTitle, kFileType, kMime };
+inline constexpr std::size_t kFields = 9;
+
 // The texts of the check, each with "{}" where a value goes, in order.
 struct Texts {
-  std::string_view skippedTag;
-  std::string_view skippedNoMark;
-  std::string_view skippedNoTag;
-  std::string_view fieldsMissing;
-  std::string_view unclosedText;
-  std::string_view willBeEmpty;
-  std::string_view willAllBeEmpty;
+  std::array<std::string_view, kFindingKinds> findings;  // by Finding, where one text says it
+  std::array<std::string_view, kFindingKinds> labels;    // the summary's, by Finding
+  std::array<std::string_view, kFields> fields;
+  std::string_view willBeEmpty;     // one label
+  std::string_view willAllBeEmpty;  // several
+  std::string_view willBe;          // a label, what it will hold
+  std::string_view writtenEmpty;    // one label
+  std::string_view allWrittenEmpty;
   std::string_view lastAnd;
-  std::string_view extraFields;
-  std::string_view trailingTextDropped;
-  std::string_view trailingTextKept;
-  std::string_view emptyFileType;
+  std::string_view blankAtStart;
+  std::string_view blankAtEnd;
+  std::string_view blanksAtBothEnds;
   std::string_view noDrivePart;
-  std::string_view badPort;
+  std::string_view driveNotALetter;
+  std::string_view notServerAndShare;
   std::string_view startPageDoubled;
   std::string_view targetPageDoubled;
-  std::string_view nameRepeated;
-  std::array<std::string_view, 4> kindNames;  // server, redirect, frame, file type
-  std::string_view utf8Mark;
-  std::string_view utf16;
-  std::string_view carriageReturnLineEnds;
-  std::string_view loneCarriageReturn;
-  std::string_view endOfTextInLine;
-  std::string_view endOfList;
   std::string_view endOfListAtLeast;
-  std::array<std::string_view, 4> checkTexts;  // by CheckText
+  std::array<std::string_view, 4> kindNames;   // server, redirect, frame, file type
+  std::array<std::string_view, 5> checkTexts;  // by CheckText
 };
+
+constexpr std::size_t At(Finding kind) { return static_cast<std::size_t>(kind); }
 
 // Indexed by Language - 1.
 constexpr std::array<Texts, 2> kTexts = {{
     {
-        "skipped: {} is not CS, CR, CF or FT",
-        "skipped: the line has no \">\"",
-        "skipped: no tag before the first \">\"",
-        "the record has {} of its {} fields: {}",
-        "{} has no closing \">\": {}",
+        {
+            "skipped: {} is not CS, CR, CF or FT",
+            "skipped: text, not a record (no \">\"); begin it with \";\" to make it a comment",
+            "skipped: no tag before the first \">\"",
+            "the record has {} of its {} fields: {}",
+            "{} has no closing \">\": {}",
+            "fields past the {} it takes are ignored: {}",
+            "text after the last \">\" is dropped: {}",
+            "text after the last \">\" is kept in the file type: {}",
+            "the {} is empty: {}",
+            "the {} {} holds a control byte, which is written",
+            "",  // blanks: by the end they stand at
+            "",  // root paths: by what is wrong
+            "the port {} is not a number from 1 to 65535",
+            "",  // doubled marks: by the label
+            "the name {} is taken by the {} at line {}",
+            "the list is saved as UTF-8 with a byte order mark, which hides the first tag; "
+            "save it as ANSI text",
+            "the list is saved as Unicode (UTF-16); save it as ANSI text",
+            "the list is saved as UTF-8: Cyrillic names will reach DUNQ's list as UTF-8 bytes; "
+            "save it as ANSI text",
+            "the lines end with CR alone and are read as one line; "
+            "save the list with CR LF line ends",
+            "a CR inside the line is dropped",
+            "a Ctrl-Z ends the line's text; the rest of the line is not read",
+            "a Ctrl-Z at the start of the line ends the list; bytes after it not read: {}",
+        },
+        {
+            "skipped, tag not CS, CR, CF or FT",
+            "skipped, text without \">\"",
+            "skipped, no tag",
+            "records with fields missing",
+            "fields without a closing \">\"",
+            "records with fields past those taken",
+            "text after the last \">\" dropped",
+            "text after the last \">\" kept in a file type",
+            "values written empty",
+            "values with control bytes",
+            "names with blanks at their ends",
+            "root paths without a drive",
+            "ports not from 1 to 65535",
+            "pages with a doubled \"\\\" or \"/\"",
+            "names repeated",
+            "UTF-8 byte order mark",
+            "Unicode (UTF-16)",
+            "UTF-8 text",
+            "lines ended by CR alone",
+            "CR inside a line",
+            "Ctrl-Z inside a line",
+            "Ctrl-Z ending the list early",
+        },
+        {"name", "root path", "start page", "host", "port", "page", "title", "file type",
+         "MIME type"},
         "{} will be empty",
         "{} will be empty",
+        "{} will be {}",
+        "{} will be written empty",
+        "{} will be written empty",
         " and ",
-        "fields past the {} it takes are ignored: {}",
-        "text after the last \">\" is dropped: {}",
-        "text after the last \">\" is kept in the file type: {}",
-        "the file type is empty",
-        "the root path {} has no drive letter or \\\\server\\share: Root Drive will be empty",
-        "the port {} is not a number from 1 to 65535",
+        "the {} {} begins with a blank, which is written",
+        "the {} {} ends with a blank, which is written",
+        "the {} {} begins and ends with blanks, which are written",
+        "the root path {} has no drive letter or \\\\server\\share: Root Drive will be empty, "
+        "Root Directory {}",
+        "the root path {} begins with {}, which is not a drive letter: Root Drive will be {}, "
+        "Root Directory {}",
+        "the root path {} is not \\\\server\\share: Root Drive will be {}, Root Directory {}",
         "the start page {} begins with \"\\\", so it is written {}",
         "the page {} begins with \"/\", so it is written {}",
-        "the name {} is taken by the {} at line {}",
-        {"server", "redirect", "frame", "file type"},
-        "the list is saved as UTF-8 with a byte order mark, which hides the first tag; "
-        "save it as ANSI text",
-        "the list is saved as Unicode (UTF-16); save it as ANSI text",
-        "the lines end with CR alone and are read as one line; "
-        "save the list with CR LF line ends",
-        "a CR inside the line is dropped",
-        "a Ctrl-Z ends the line's text; the rest of the line is not read",
-        "a Ctrl-Z at the start of the line ends the list; bytes after it not read: {}",
         "a Ctrl-Z at the start of the line ends the list; bytes after it not read: {} or more",
+        {"server", "redirect", "frame", "file type"},
         {"Settings file: ", "List file: ",
          "List file: not named (\"List File\" of section [Server] is missing or empty)",
-         "Lines reported"},
+         "Lines reported", "comments"},
     },
     {
-        "строка пропущена: {} не CS, CR, CF или FT"_cp1251,
-        "строка пропущена: в ней нет \">\""_cp1251,
-        "строка пропущена: перед первым \">\" нет тега"_cp1251,
-        "полей в записи {} из {}: {}"_cp1251,
-        "после {} нет закрывающего \">\": {}"_cp1251,
+        {
+            "строка пропущена: {} не CS, CR, CF или FT"_cp1251,
+            "строка пропущена: это текст, а не запись (в нём нет \">\"); начните её с \";\", "
+            "чтобы она стала комментарием"_cp1251,
+            "строка пропущена: перед первым \">\" нет тега"_cp1251,
+            "полей в записи {} из {}: {}"_cp1251,
+            "после {} нет закрывающего \">\": {}"_cp1251,
+            "поля сверх {} не берутся: {}"_cp1251,
+            "текст после последнего \">\" отброшен: {}"_cp1251,
+            "текст после последнего \">\" вошёл в тип файла: {}"_cp1251,
+            "пустое значение ({}): {}"_cp1251,
+            "{} {} содержит управляющий байт, и он будет записан"_cp1251,
+            "",
+            "",
+            "порт {} не число от 1 до 65535"_cp1251,
+            "",
+            "имя {} уже занято: {} в строке {}"_cp1251,
+            "список сохранён в UTF-8 с меткой порядка байтов, которая скрывает первый тег; "
+            "сохраните его как текст ANSI"_cp1251,
+            "список сохранён в Юникоде (UTF-16); сохраните его как текст ANSI"_cp1251,
+            "список сохранён в UTF-8: русские имена попадут в список DUNQ байтами UTF-8; "
+            "сохраните его как текст ANSI"_cp1251,
+            "строки кончаются одним CR и читаются как одна; "
+            "сохраните список с концами строк CR LF"_cp1251,
+            "CR внутри строки отброшен"_cp1251,
+            "Ctrl-Z обрывает текст строки; остаток строки не читается"_cp1251,
+            "Ctrl-Z в начале строки завершает список; не прочитано байт после него: {}"_cp1251,
+        },
+        {
+            "пропущено, тег не CS, CR, CF или FT"_cp1251,
+            "пропущено, текст без \">\""_cp1251,
+            "пропущено, нет тега"_cp1251,
+            "записей с недостающими полями"_cp1251,
+            "полей без закрывающего \">\""_cp1251,
+            "записей с лишними полями"_cp1251,
+            "текст после последнего \">\" отброшен"_cp1251,
+            "текст после последнего \">\" вошёл в тип файла"_cp1251,
+            "пустых значений"_cp1251,
+            "значений с управляющими байтами"_cp1251,
+            "имён с пробелами по краям"_cp1251,
+            "корневых путей без диска"_cp1251,
+            "портов не от 1 до 65535"_cp1251,
+            "страниц с удвоенным \"\\\" или \"/\""_cp1251,
+            "повторённых имён"_cp1251,
+            "метка порядка байтов UTF-8"_cp1251,
+            "Юникод (UTF-16)"_cp1251,
+            "текст в UTF-8"_cp1251,
+            "концы строк одним CR"_cp1251,
+            "CR внутри строки"_cp1251,
+            "Ctrl-Z внутри строки"_cp1251,
+            "Ctrl-Z, завершивший список раньше конца"_cp1251,
+        },
+        {"имя"_cp1251, "корневой путь"_cp1251, "стартовая страница"_cp1251, "хост"_cp1251,
+         "порт"_cp1251, "страница"_cp1251, "заголовок"_cp1251, "тип файла"_cp1251,
+         "тип MIME"_cp1251},
+        "{} будет пустым"_cp1251,
+        "{} будут пустыми"_cp1251,
+        "в {} будет записано {}"_cp1251,
         "{} будет пустым"_cp1251,
         "{} будут пустыми"_cp1251,
         " и "_cp1251,
-        "поля сверх {} не берутся: {}"_cp1251,
-        "текст после последнего \">\" отброшен: {}"_cp1251,
-        "текст после последнего \">\" вошёл в тип файла: {}"_cp1251,
-        "тип файла пуст"_cp1251,
-        "в корневом пути {} нет буквы диска или \\\\server\\share: "
-        "Root Drive будет пустым"_cp1251,
-        "порт {} не число от 1 до 65535"_cp1251,
+        "{} {} начинается с пробела, и он будет записан"_cp1251,
+        "{} {} кончается пробелом, и он будет записан"_cp1251,
+        "{} {} начинается и кончается пробелами, и они будут записаны"_cp1251,
+        "в корневом пути {} нет буквы диска или \\\\server\\share: Root Drive будет пустым, "
+        "Root Directory — {}"_cp1251,
+        "корневой путь {} начинается с {}, а это не буква диска: Root Drive — {}, "
+        "Root Directory — {}"_cp1251,
+        "корневой путь {} не вида \\\\server\\share: Root Drive — {}, "
+        "Root Directory — {}"_cp1251,
         "стартовая страница {} начинается с \"\\\" и будет записана как {}"_cp1251,
         "страница {} начинается с \"/\" и будет записана как {}"_cp1251,
-        "имя {} уже занято: {} в строке {}"_cp1251,
-        {"сервер"_cp1251, "редирект"_cp1251, "фрейм"_cp1251, "тип файла"_cp1251},
-        "список сохранён в UTF-8 с меткой порядка байтов, которая скрывает первый тег; "
-        "сохраните его как текст ANSI"_cp1251,
-        "список сохранён в Юникоде (UTF-16); сохраните его как текст ANSI"_cp1251,
-        "строки кончаются одним CR и читаются как одна; "
-        "сохраните список с концами строк CR LF"_cp1251,
-        "CR внутри строки отброшен"_cp1251,
-        "Ctrl-Z обрывает текст строки; остаток строки не читается"_cp1251,
-        "Ctrl-Z в начале строки завершает список; не прочитано байт после него: {}"_cp1251,
         "Ctrl-Z в начале строки завершает список; не прочитано байт после него: {} "
         "или больше"_cp1251,
+        {"сервер"_cp1251, "редирект"_cp1251, "фрейм"_cp1251, "тип файла"_cp1251},
         {"Файл настроек: "_cp1251, "Файл списка: "_cp1251,
          "Файл списка: не назван (ключа \"List File\" раздела [Server] нет, "
          "или он пуст)"_cp1251,
-         "Строк в отчёте"_cp1251},
+         "Строк в отчёте"_cp1251, "комментарии"_cp1251},
     },
 }};
 
@@ -139,83 +229,133 @@ void AppendNumber(std::string& out, std::uint64_t number) {
   out.append(digits.data(), written.ptr);
 }
 
-// Appends a finding: `pattern` with each "{}" replaced by the next value.
-void Append(std::string& findings, std::string_view pattern,
-            std::initializer_list<Value> values = {}) {
-  if (!findings.empty()) {
-    findings += "; ";
-  }
+// `pattern` with each "{}" replaced by the next value, appended to `out`.
+void Fill(std::string& out, std::string_view pattern, std::initializer_list<Value> values) {
   const Value* value = values.begin();
   for (std::size_t hole = pattern.find("{}"); hole != std::string_view::npos;
        hole = pattern.find("{}")) {
-    findings += pattern.substr(0, hole);
+    out += pattern.substr(0, hole);
     pattern.remove_prefix(hole + 2);
     if (value == values.end()) {
       continue;
     }
     switch (value->form) {
       case Value::Form::kText:
-        findings += value->text;
+        out += value->text;
         break;
       case Value::Form::kQuoted:
-        AppendQuoted(findings, value->text, kMostOfValue);
+        AppendQuoted(out, value->text, kMostOfValue);
         break;
       case Value::Form::kNumber:
-        AppendNumber(findings, value->number);
+        AppendNumber(out, value->number);
         break;
     }
     ++value;
   }
-  findings += pattern;
+  out += pattern;
 }
 
-// The names of the values of a record's fields, as the output's labels
-// give them: a server's root path makes two.
-struct FieldValues {
-  std::array<std::string_view, 2> names;
-  std::size_t count;
+// Where the findings of one line go: each after "; " but the first, and
+// counted by kind.
+struct Findings {
+  ListCheck& check;
+  std::string& text;
+  const Texts& texts = TextsOfLanguage();
+
+  void Say(Finding kind, std::string_view pattern, std::initializer_list<Value> values = {}) {
+    if (!text.empty()) {
+      text += "; ";
+    }
+    Fill(text, pattern, values);
+    ++check.found[At(kind)];
+  }
+  void Say(Finding kind, std::initializer_list<Value> values = {}) {
+    Say(kind, texts.findings[At(kind)], values);
+  }
+  std::string_view FieldName(Field field) const {
+    return texts.fields[static_cast<std::size_t>(field)];
+  }
 };
-constexpr std::array<FieldValues, 3> kServerValues = {{
-    {{"Create Server"}, 1},
-    {{"Root Drive", "Root Directory"}, 2},
-    {{"Start Page"}, 1},
+
+// A field of a record as the output writes it: its name in findings, the
+// labels of the values it makes (a server's root path makes two), the
+// mark its label ends with that the output writes before it, if the value
+// may begin with it, and whether it is trimmed.
+struct FieldOfRecord {
+  Field field;
+  std::array<std::string_view, 2> labels;
+  std::size_t labelCount;
+  std::string_view writtenWhenEmpty;  // what its label's value holds when empty
+  bool trimmed;
+};
+constexpr std::array<FieldOfRecord, 3> kServerFields = {{
+    {Field::kName, {"Create Server"}, 1, "", false},
+    {Field::kRootPath, {"Root Drive", "Root Directory"}, 2, "", true},
+    {Field::kStartPage, {"Start Page"}, 1, "\\", true},
 }};
-// A redirect takes the first four, a frame all five.
-constexpr std::array<FieldValues, 5> kTargetValues = {{
-    {{"Create Redirect"}, 1},
-    {{"Target Host"}, 1},
-    {{"Target Port"}, 1},
-    {{"Target Page"}, 1},
-    {{"Frame Title"}, 1},
+constexpr std::array<FieldOfRecord, 4> kRedirectFields = {{
+    {Field::kName, {"Create Redirect"}, 1, "", true},
+    {Field::kHost, {"Target Host"}, 1, "", true},
+    {Field::kPort, {"Target Port"}, 1, "", true},
+    {Field::kPage, {"Target Page"}, 1, "/", true},
+}};
+constexpr std::array<FieldOfRecord, 5> kFrameFields = {{
+    {Field::kName, {"Create Frame"}, 1, "", true},
+    {Field::kHost, {"Target Host"}, 1, "", true},
+    {Field::kPort, {"Target Port"}, 1, "", true},
+    {Field::kPage, {"Target Page"}, 1, "/", true},
+    {Field::kTitle, {"Frame Title"}, 1, "", true},
 }};
 
-std::span<const FieldValues> ValuesOf(RecordKind kind) {
+std::span<const FieldOfRecord> FieldsOf(RecordKind kind) {
   switch (kind) {
     case RecordKind::kServer:
-      return kServerValues;
+      return kServerFields;
     case RecordKind::kRedirect:
-      return std::span(kTargetValues).first(4);
+      return kRedirectFields;
     default:
-      return kTargetValues;
+      return kFrameFields;
   }
 }
 
-// "A will be empty", "A, B and C will be empty": the values of `fields`.
-std::string EmptyValues(std::span<const FieldValues> fields) {
-  const Texts& texts = TextsOfLanguage();
-  std::vector<std::string_view> names;
-  for (const FieldValues& field : fields) {
-    names.insert(names.end(), field.names.begin(), field.names.begin() + field.count);
-  }
+// "A, B and C": the names, joined.
+std::string Joined(std::span<const std::string_view> names, std::string_view lastAnd) {
   std::string joined;
   for (std::size_t i = 0; i < names.size(); ++i) {
     if (i > 0) {
-      joined += i + 1 == names.size() ? texts.lastAnd : std::string_view(", ");
+      joined += i + 1 == names.size() ? lastAnd : std::string_view(", ");
     }
     joined += names[i];
   }
+  return joined;
+}
+
+// What the output writes for `fields` when they are missing or empty:
+// "A and B will be empty, C will be "\"" (`written`: "will be written
+// empty", for values that are there but empty).
+std::string EmptyValues(std::span<const FieldOfRecord> fields, bool written) {
+  const Texts& texts = TextsOfLanguage();
+  std::vector<std::string_view> empty;
   std::string sentence;
-  Append(sentence, names.size() == 1 ? texts.willBeEmpty : texts.willAllBeEmpty, {Text(joined)});
+  for (const FieldOfRecord& field : fields) {
+    if (field.writtenWhenEmpty.empty()) {
+      empty.insert(empty.end(), field.labels.begin(), field.labels.begin() + field.labelCount);
+    }
+  }
+  if (!empty.empty()) {
+    const std::string_view pattern =
+        written ? (empty.size() == 1 ? texts.writtenEmpty : texts.allWrittenEmpty)
+                : (empty.size() == 1 ? texts.willBeEmpty : texts.willAllBeEmpty);
+    Fill(sentence, pattern, {Text(Joined(empty, texts.lastAnd))});
+  }
+  for (const FieldOfRecord& field : fields) {
+    if (!field.writtenWhenEmpty.empty()) {
+      if (!sentence.empty()) {
+        sentence += ", ";
+      }
+      Fill(sentence, texts.willBe, {Text(field.labels[0]), Quoted(field.writtenWhenEmpty)});
+    }
+  }
   return sentence;
 }
 
@@ -237,71 +377,177 @@ bool IsPort(std::string_view port) {
   return value <= 65535;
 }
 
+bool IsBlankByte(char c) { return static_cast<unsigned char>(c) <= 0x20; }
+
+bool IsControlByte(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }
+
+bool HasControlByte(std::string_view text) {
+  return std::any_of(text.begin(), text.end(), IsControlByte);
+}
+
+bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// The bytes a value keeps that a DUNQ list cannot hold: a control byte
+// inside it and, for a name that is not trimmed, a blank at either end.
+void CheckBytes(Findings& findings, Field field, std::string_view value, bool trimmed) {
+  const std::string_view name = findings.FieldName(field);
+  if (!trimmed && !value.empty()) {
+    const bool atStart = IsBlankByte(value.front());
+    const bool atEnd = IsBlankByte(value.back());
+    if (atStart || atEnd) {
+      const Texts& texts = findings.texts;
+      findings.Say(Finding::kBlankAtEnd,
+                   atStart && atEnd ? texts.blanksAtBothEnds
+                                    : (atStart ? texts.blankAtStart : texts.blankAtEnd),
+                   {Text(name), Quoted(value)});
+    }
+    value = Trim(value);
+  }
+  if (HasControlByte(value)) {
+    findings.Say(Finding::kControlByte, {Text(name), Quoted(value)});
+  }
+}
+
+// A root path that has no drive letter or \\server\share to give Root
+// Drive, said with what Root Drive and Root Directory will hold.
+void CheckRootPath(Findings& findings, std::string_view path) {
+  const Texts& texts = findings.texts;
+  const std::string_view drive = DrivePart(path);
+  if (drive.empty()) {
+    findings.Say(Finding::kRootPath, texts.noDrivePart, {Quoted(path), Quoted(path)});
+    return;
+  }
+  const std::string_view driveLetter = path.substr(0, 1);
+  const std::string_view directory = path.substr(2);
+  if (path[1] == ':') {
+    if (!IsLetter(path[0])) {
+      findings.Say(Finding::kRootPath, texts.driveNotALetter,
+                   {Quoted(path), Quoted(drive), Quoted(driveLetter), Quoted(directory)});
+    }
+    return;
+  }
+  // "\\server\share": a server and a share, each with a name.
+  const std::size_t afterServer = drive.find('\\', 2);
+  if (afterServer == std::string_view::npos || afterServer == 2 ||
+      afterServer + 1 == drive.size()) {
+    findings.Say(Finding::kRootPath, texts.notServerAndShare,
+                 {Quoted(path), Quoted(driveLetter), Quoted(directory)});
+  }
+}
+
 // A value that begins with the character that its label ends with, which
 // the output then doubles.
-void CheckDoubled(std::string& findings, std::string_view pattern, std::string_view value,
+void CheckDoubled(Findings& findings, std::string_view pattern, std::string_view value,
                   char labelEnd) {
   if (value.starts_with(labelEnd)) {
     std::string written(1, labelEnd);
     written += value;
-    Append(findings, pattern, {Quoted(value), Quoted(written)});
+    findings.Say(Finding::kDoubledMark, pattern, {Quoted(value), Quoted(written)});
   }
 }
 
-// What the check finds in the text of the list: its encoding, on the first
-// line, and the bytes that the reader took out of a line.
-void ExamineText(ListCheck& check, std::uint64_t number, std::string_view line,
-                 const LineDrops& drops, std::string& findings) {
-  const Texts& texts = TextsOfLanguage();
+// Whether `line` holds UTF-8 sequences of two bytes or more, and nothing
+// that is not UTF-8.
+bool IsUtf8WithSequences(std::string_view line) {
+  bool sequences = false;
+  for (std::size_t at = 0; at < line.size();) {
+    const auto lead = static_cast<unsigned char>(line[at]);
+    std::size_t length = 1;
+    std::uint32_t least = 0;  // the least code point of that length
+    if (lead < 0x80) {
+      ++at;
+      continue;
+    }
+    if (lead >= 0xC2 && lead <= 0xDF) {
+      length = 2;
+      least = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      length = 3;
+      least = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      length = 4;
+      least = 0x10000;
+    } else {
+      return false;
+    }
+    if (at + length > line.size()) {
+      return false;
+    }
+    std::uint32_t code = lead & (0x7Fu >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+      const auto next = static_cast<unsigned char>(line[at + i]);
+      if ((next & 0xC0) != 0x80) {
+        return false;
+      }
+      code = code << 6 | (next & 0x3Fu);
+    }
+    if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+      return false;
+    }
+    sequences = true;
+    at += length;
+  }
+  return sequences;
+}
+
+bool HasHighByte(std::string_view line) {
+  return std::any_of(line.begin(), line.end(),
+                     [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+}
+
+// What the check finds in the text of the list: its encoding, once, and the
+// bytes that the reader took out of a line, on every line they were.
+void ExamineText(Findings& findings, std::uint64_t number, std::string_view line,
+                 const LineDrops& drops, std::string_view listStart) {
+  ListCheck& check = findings.check;
   if (number == 1 && !check.encodingSaid) {
-    // UTF-16: its byte order mark, or the zero bytes beside the letters of
-    // a text in Latin letters.
-    const bool utf16 = line.starts_with("\xFF\xFE") || line.starts_with("\xFE\xFF") ||
-                       (line.size() >= 4 && ((line[1] == '\0' && line[3] == '\0') ||
-                                             (line[0] == '\0' && line[2] == '\0')));
-    if (utf16) {
-      // Its line ends are CR, 0, LF, 0: no lone CR is news after this.
-      Append(findings, texts.utf16);
+    if (LooksLikeUtf16(listStart.empty() ? line : listStart)) {
+      findings.Say(Finding::kUtf16);
       check.encodingSaid = true;
-      check.carriageReturnLineEndsSaid = true;
-      check.loneCarriageReturnSaid = true;
-    } else if (line.starts_with("\xEF\xBB\xBF")) {
-      Append(findings, texts.utf8Mark);
+      check.utf16 = true;
+      return;
+    }
+    if (line.starts_with("\xEF\xBB\xBF")) {
+      findings.Say(Finding::kUtf8ByteOrderMark);
       check.encodingSaid = true;
+    }
+  }
+  if (!check.encodingSaid && !check.utf8Decided && HasHighByte(line)) {
+    // The first line with such bytes decides: text of an ANSI code page
+    // is almost never UTF-8 too.
+    check.utf8Decided = true;
+    if (IsUtf8WithSequences(line)) {
+      findings.Say(Finding::kUtf8);
     }
   }
   if (drops.carriageReturn != std::string_view::npos) {
-    // A record's tag after a lone CR: lines that end with CR alone.
+    // A record's tag after a lone CR: lines that end with CR alone, said
+    // once for the list; any other lone CR, on each line.
     const bool lineEnd = KindOfLine(line.substr(drops.carriageReturn)) != RecordKind::kNone;
-    if (lineEnd && !check.carriageReturnLineEndsSaid) {
-      Append(findings, texts.carriageReturnLineEnds);
+    if (!lineEnd) {
+      findings.Say(Finding::kLoneCarriageReturn);
+    } else if (!check.carriageReturnLineEndsSaid) {
+      findings.Say(Finding::kCarriageReturnLineEnds);
       check.carriageReturnLineEndsSaid = true;
-    } else if (!lineEnd && !check.loneCarriageReturnSaid) {
-      Append(findings, texts.loneCarriageReturn);
-      check.loneCarriageReturnSaid = true;
     }
   }
-  if (drops.endOfText && !check.endOfTextInLineSaid) {
-    Append(findings, texts.endOfTextInLine);
-    check.endOfTextInLineSaid = true;
+  if (drops.endOfText) {
+    findings.Say(Finding::kEndOfTextInLine);
   }
 }
 
 // A skipped line that is not blank: why.
-void ExamineSkipped(std::string_view line, std::string& findings) {
-  const Texts& texts = TextsOfLanguage();
+void ExamineSkipped(Findings& findings, std::string_view line) {
   const std::size_t mark = line.find('>');
   if (mark == std::string_view::npos) {
-    if (!Trim(line).empty()) {
-      Append(findings, texts.skippedNoMark);
-    }
+    findings.Say(Finding::kNotARecord);
     return;
   }
   const std::string_view tag = Trim(line.substr(0, mark));
   if (tag.empty()) {
-    Append(findings, texts.skippedNoTag);
+    findings.Say(Finding::kNoTag);
   } else {
-    Append(findings, texts.skippedTag, {Quoted(tag)});
+    findings.Say(Finding::kNotATag, {Quoted(tag)});
   }
 }
 
@@ -319,88 +565,128 @@ PendingName PrepareName(const ListCheck& check, RecordKind kind, std::string_vie
   return {kind, name, hash};
 }
 
-void ExamineName(ListCheck& check, std::uint64_t number, const PendingName& pending,
-                 std::string& findings) {
+void ExamineName(Findings& findings, std::uint64_t number, const PendingName& pending) {
   if (pending.name.empty()) {
     return;
   }
-  if (const std::uint64_t first = FirstUseOfHash(check.names, pending.hash, number); first != 0) {
-    const Texts& texts = TextsOfLanguage();
-    Append(findings, texts.nameRepeated,
-           {Quoted(pending.name), Text(texts.kindNames[static_cast<std::size_t>(pending.kind) - 1]),
-            Number(first)});
+  if (const std::uint64_t first = FirstUseOfHash(findings.check.names, pending.hash, number);
+      first != 0) {
+    findings.Say(Finding::kNameRepeated,
+                 {Quoted(pending.name),
+                  Text(findings.texts.kindNames[static_cast<std::size_t>(pending.kind) - 1]),
+                  Number(first)});
   }
 }
 
-void ExamineFileType(ListCheck& check, std::uint64_t number, std::string_view line,
-                     std::string& findings) {
-  const Texts& texts = TextsOfLanguage();
+// A file type: all of the line after the tag's ">", written with each ">"
+// made ":"; its first part, the name, and its second, the MIME type.
+void ExamineFileType(Findings& findings, std::uint64_t number, std::string_view line) {
   const std::string_view type = line.substr(line.find('>') + 1);
+  std::string written(type);
+  std::replace(written.begin(), written.end(), '>', ':');
+  const auto sayEmpty = [&findings, &written](Field field) {
+    std::string consequence;
+    Fill(consequence, findings.texts.willBe, {Text("File Type"), Quoted(written)});
+    findings.Say(Finding::kEmptyValue, {Text(findings.FieldName(field)), Text(consequence)});
+  };
   if (Trim(type).empty()) {
-    Append(findings, texts.emptyFileType);
+    std::string consequence;
+    Fill(consequence, findings.texts.writtenEmpty, {Text("File Type")});
+    findings.Say(Finding::kEmptyValue,
+                 {Text(findings.FieldName(Field::kFileType)), Text(consequence)});
     return;
   }
-  const PendingName name =
-      PrepareName(check, RecordKind::kFileType, Trim(type.substr(0, type.find('>'))));
+  const std::size_t nameEnd = type.find('>');
+  const std::string_view name = type.substr(0, nameEnd);
+  const PendingName pending = PrepareName(findings.check, RecordKind::kFileType, Trim(name));
   const std::string_view trailing = Trim(type.substr(type.rfind('>') + 1));
   if (!trailing.empty()) {
-    Append(findings, texts.trailingTextKept, {Quoted(trailing)});
+    findings.Say(Finding::kTextKept, {Quoted(trailing)});
   }
-  ExamineName(check, number, name, findings);
+  if (Trim(name).empty()) {
+    sayEmpty(Field::kFileType);
+  } else {
+    CheckBytes(findings, Field::kFileType, name, false);
+  }
+  if (nameEnd != std::string_view::npos) {
+    const std::string_view mime =
+        type.substr(nameEnd + 1, type.find('>', nameEnd + 1) - nameEnd - 1);
+    if (Trim(mime).empty()) {
+      sayEmpty(Field::kMime);
+    } else if (HasControlByte(mime)) {
+      findings.Say(Finding::kControlByte, {Text(findings.FieldName(Field::kMime)), Quoted(mime)});
+    }
+  }
+  ExamineName(findings, number, pending);
+}
+
+// A value of a server, redirect or frame that is there: empty, or with
+// bytes or a form that the output does not take as written.
+void ExamineValue(Findings& findings, const FieldOfRecord& field, std::string_view raw) {
+  const std::string_view value = field.trimmed ? Trim(raw) : raw;
+  if (value.empty()) {
+    findings.Say(Finding::kEmptyValue, {Text(findings.FieldName(field.field)),
+                                        Text(EmptyValues(std::span(&field, 1), true))});
+    return;
+  }
+  CheckBytes(findings, field.field, value, field.trimmed);
+  switch (field.field) {
+    case Field::kRootPath:
+      CheckRootPath(findings, value);
+      break;
+    case Field::kStartPage:
+      CheckDoubled(findings, findings.texts.startPageDoubled, value, '\\');
+      break;
+    case Field::kPort:
+      if (!IsPort(value)) {
+        findings.Say(Finding::kBadPort, {Quoted(value)});
+      }
+      break;
+    case Field::kPage:
+      CheckDoubled(findings, findings.texts.targetPageDoubled, value, '/');
+      break;
+    default:
+      break;
+  }
 }
 
 // A server, redirect or frame: its fields, taken as the conversion takes
 // them, and their values.
-void ExamineFields(ListCheck& check, std::uint64_t number, std::string_view line, RecordKind kind,
-                   std::string& findings) {
-  const Texts& texts = TextsOfLanguage();
-  const std::span<const FieldValues> values = ValuesOf(kind);
-  const std::size_t taken = values.size();
+void ExamineFields(Findings& findings, std::uint64_t number, std::string_view line,
+                   RecordKind kind) {
+  const std::span<const FieldOfRecord> fieldsOfRecord = FieldsOf(kind);
+  const std::size_t taken = fieldsOfRecord.size();
   std::array<std::string_view, 5> fields{};
   std::string_view workingLine = line;
   std::size_t present = 0;
   while (present < taken && TakeField(workingLine, fields[present])) {
     ++present;
   }
-  const PendingName name = PrepareName(check, kind, Trim(fields[0]));
+  // A server's name is kept as it stands; the test of repeats takes it
+  // trimmed, as the other kinds' names are.
+  const PendingName name = PrepareName(findings.check, kind, Trim(fields[0]));
   if (present < taken) {
     // The working line is what followed the last mark.
     const std::string_view unclosed = Trim(workingLine);
-    const std::string empty = EmptyValues(values.subspan(present));
+    const std::string empty = EmptyValues(fieldsOfRecord.subspan(present), false);
     if (!unclosed.empty()) {
-      Append(findings, texts.unclosedText, {Quoted(unclosed), Text(empty)});
+      findings.Say(Finding::kNoClosingMark, {Quoted(unclosed), Text(empty)});
     } else {
-      Append(findings, texts.fieldsMissing, {Number(present), Number(taken), Text(empty)});
+      findings.Say(Finding::kFieldsMissing, {Number(present), Number(taken), Text(empty)});
     }
   } else {
     // What follows the mark that closed the last field taken.
     const std::string_view rest = workingLine.substr(1);
     if (rest.find('>') != std::string_view::npos) {
-      Append(findings, texts.extraFields, {Number(taken), Quoted(rest)});
+      findings.Say(Finding::kFieldsIgnored, {Number(taken), Quoted(rest)});
     } else if (const std::string_view dropped = Trim(rest); !dropped.empty()) {
-      Append(findings, texts.trailingTextDropped, {Quoted(dropped)});
+      findings.Say(Finding::kTextDropped, {Quoted(dropped)});
     }
   }
-
-  if (kind == RecordKind::kServer) {
-    if (present >= 2) {
-      const std::string_view rootPath = Trim(fields[1]);
-      if (DrivePart(rootPath).empty()) {
-        Append(findings, texts.noDrivePart, {Quoted(rootPath)});
-      }
-    }
-    if (present >= 3) {
-      CheckDoubled(findings, texts.startPageDoubled, Trim(fields[2]), '\\');
-    }
-  } else {
-    if (present >= 3 && !IsPort(Trim(fields[2]))) {
-      Append(findings, texts.badPort, {Quoted(Trim(fields[2]))});
-    }
-    if (present >= 4) {
-      CheckDoubled(findings, texts.targetPageDoubled, Trim(fields[3]), '/');
-    }
+  for (std::size_t i = 0; i < present; ++i) {
+    ExamineValue(findings, fieldsOfRecord[i], fields[i]);
   }
-  ExamineName(check, number, name, findings);
+  ExamineName(findings, number, name);
 }
 
 // Eight bytes with a to z made A to Z, all at once: 0x20 comes off each
@@ -413,6 +699,72 @@ std::uint64_t WithCaseFolded(std::uint64_t bytes) {
   const std::uint64_t pastZ = low7 + (0x80 - 'z' - 1) * kOnes;  // high bit: past 'z'
   const std::uint64_t lowercase = fromA & ~pastZ & ~bytes & kHighBits;
   return bytes ^ (lowercase >> 2);
+}
+
+// The capital of each byte from 0x80 on in an ANSI code page, from the
+// pairs (small, capital) of its letters outside ASCII.
+using HighCapitals = std::array<unsigned char, 128>;
+
+consteval HighCapitals CapitalsOf(std::initializer_list<std::array<unsigned char, 2>> pairs) {
+  HighCapitals capitals{};
+  for (std::size_t i = 0; i < capitals.size(); ++i) {
+    capitals[i] = static_cast<unsigned char>(0x80 + i);
+  }
+  for (const auto& pair : pairs) {
+    capitals[pair[0] - 0x80] = pair[1];
+  }
+  return capitals;
+}
+
+consteval HighCapitals CapitalsWithRun(HighCapitals capitals, unsigned char first,
+                                       unsigned char last, unsigned char skipped) {
+  for (unsigned code = first; code <= last; ++code) {
+    if (code != skipped) {
+      capitals[code - 0x80] = static_cast<unsigned char>(code - 0x20);
+    }
+  }
+  return capitals;
+}
+
+// Code page 1251: the Cyrillic letters (0xE0 to 0xFF small, 0xC0 to 0xDF
+// capital) and those of Serbian, Macedonian, Ukrainian and Belarusian.
+constexpr HighCapitals kCapitals1251 = CapitalsWithRun(CapitalsOf({{0x83, 0x81},
+                                                                   {0x90, 0x80},
+                                                                   {0x9A, 0x8A},
+                                                                   {0x9C, 0x8C},
+                                                                   {0x9D, 0x8D},
+                                                                   {0x9E, 0x8E},
+                                                                   {0x9F, 0x8F},
+                                                                   {0xA2, 0xA1},
+                                                                   {0xB3, 0xB2},
+                                                                   {0xB4, 0xA5},
+                                                                   {0xB8, 0xA8},
+                                                                   {0xBA, 0xAA},
+                                                                   {0xBC, 0xA3},
+                                                                   {0xBE, 0xBD},
+                                                                   {0xBF, 0xAF}}),
+                                                       0xE0, 0xFF, 0);
+// Code page 1252: the Latin letters with accents, 0xE0 to 0xFE but the
+// division sign, and the few between 0x80 and 0x9F.
+constexpr HighCapitals kCapitals1252 = CapitalsWithRun(
+    CapitalsOf({{0x9A, 0x8A}, {0x9C, 0x8C}, {0x9E, 0x8E}, {0xFF, 0x9F}}), 0xE0, 0xFE, 0xF7);
+
+// Eight bytes with every letter made capital, in the code page of the
+// messages' language.
+std::uint64_t WithAnsiCaseFolded(std::uint64_t bytes) {
+  constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+  if ((bytes & kHighBits) == 0) [[likely]] {
+    return WithCaseFolded(bytes);
+  }
+  const HighCapitals& capitals = Language == LangRussian ? kCapitals1251 : kCapitals1252;
+  std::uint64_t folded = WithCaseFolded(bytes);
+  for (unsigned shift = 0; shift < 64; shift += 8) {
+    const auto byte = static_cast<unsigned char>(folded >> shift);
+    if (byte >= 0x80) {
+      folded ^= static_cast<std::uint64_t>(byte ^ capitals[byte - 0x80]) << shift;
+    }
+  }
+  return folded;
 }
 
 std::uint64_t Mixed(std::uint64_t value) {
@@ -434,7 +786,7 @@ std::uint64_t NameHash(RecordKind kind, std::string_view name) {
   constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15u;
   std::uint64_t hash = (static_cast<std::uint64_t>(kind) << 56 ^ name.size()) * kMultiplier;
   const auto take = [&hash](std::uint64_t bytes) {
-    hash = std::rotl((hash ^ WithCaseFolded(bytes)) * kMultiplier, 31);
+    hash = std::rotl((hash ^ WithAnsiCaseFolded(bytes)) * kMultiplier, 31);
   };
   const auto load = [](const char* at, std::size_t size) {
     std::uint64_t bytes = 0;
@@ -456,91 +808,198 @@ std::uint64_t NameHash(RecordKind kind, std::string_view name) {
     }
     take(bytes);
   }
-  hash = Mixed(hash);
-  return hash == 0 ? 1 : hash;
+  return Mixed(hash);
 }
 
 namespace {
 
-bool IsEmpty(const NameUses::Entry& entry) { return entry.hashLow == 0 && entry.hashHigh == 0; }
+constexpr std::size_t kParts = std::size_t{1} << NameUses::kPartBits;
 
-// Doubles the table's room and places every entry anew.
-void Grow(NameUses& uses) {
-  std::vector<NameUses::Entry> grown(std::max<std::size_t>(uses.entries.size() * 2, 1024));
-  const std::size_t mask = grown.size() - 1;
-  constexpr std::size_t kAhead = 8;  // entries whose places are asked for in advance
-  for (std::size_t i = 0; i < uses.entries.size(); ++i) {
-    if (i + kAhead < uses.entries.size()) {
-      __builtin_prefetch(&grown[uses.entries[i + kAhead].hashLow & mask], 1);
+NameUses::Part& PartOf(NameUses& uses, std::uint64_t hash) {
+  return uses.parts[hash >> (64 - NameUses::kPartBits)];
+}
+
+// Where an entry of `hashLow` belongs in a part of `size` entries: the
+// hash's low half scaled to the size, so that the entries stand in the
+// order of their hashes.
+std::uint32_t HomeOf(std::uint32_t hashLow, std::uint32_t size) {
+  return static_cast<std::uint32_t>((std::uint64_t{hashLow} * size) >> 32);
+}
+
+// Places `entry` in `part`, which has room: Robin Hood, each entry as
+// near its home as the ones before it let it be, in the order of homes.
+void Place(NameUses::Part& part, NameUses::Entry entry) {
+  const std::uint32_t size = part.size;
+  std::uint32_t slot = HomeOf(entry.hashLow, size);
+  std::uint32_t distance = 0;
+  for (;;) {
+    NameUses::Entry& here = part.entries[slot];
+    if (here.line == 0) {
+      here = entry;
+      return;
     }
-    const NameUses::Entry& entry = uses.entries[i];
-    if (!IsEmpty(entry)) {
-      std::size_t slot = entry.hashLow & mask;
-      while (!IsEmpty(grown[slot])) {
-        slot = (slot + 1) & mask;
-      }
-      grown[slot] = entry;
+    const std::uint32_t home = HomeOf(here.hashLow, size);
+    const std::uint32_t hereDistance = slot >= home ? slot - home : slot + size - home;
+    if (hereDistance < distance) {
+      std::swap(here, entry);
+      distance = hereDistance;
+    }
+    slot = slot + 1 == size ? 0 : slot + 1;
+    ++distance;
+  }
+}
+
+// Gives `part` a fifth more room (at least 8 entries), placing every entry
+// anew.
+void Grow(NameUses::Part& part) {
+  const std::uint32_t size = std::max<std::uint32_t>(part.size + part.size / 5, part.size + 8);
+  NameUses::Part grown;
+  grown.entries = std::make_unique<NameUses::Entry[]>(size);
+  grown.size = size;
+  grown.used = part.used;
+  for (std::uint32_t i = 0; i < part.size; ++i) {
+    if (part.entries[i].line != 0) {
+      Place(grown, part.entries[i]);
     }
   }
-  uses.entries = std::move(grown);
+  part = std::move(grown);
 }
 
 }  // namespace
 
 void PrepareFirstUse(const NameUses& uses, std::uint64_t hash) {
-  if (!uses.entries.empty()) {
-    __builtin_prefetch(&uses.entries[static_cast<std::uint32_t>(hash) & (uses.entries.size() - 1)]);
+  if (!uses.parts.empty()) {
+    const NameUses::Part& part = uses.parts[hash >> (64 - NameUses::kPartBits)];
+    if (part.size != 0) {
+      __builtin_prefetch(&part.entries[HomeOf(static_cast<std::uint32_t>(hash), part.size)]);
+    }
   }
 }
 
 std::uint64_t FirstUseOfHash(NameUses& uses, std::uint64_t hash, std::uint64_t line) {
-  if (line > UINT32_MAX) {
+  if (uses.parts.empty()) {
+    uses.parts.resize(kParts);
+  }
+  NameUses::Part& part = PartOf(uses, hash);
+  const NameUses::Entry entry{static_cast<std::uint32_t>(hash),
+                              static_cast<std::uint32_t>(hash >> 32),
+                              static_cast<std::uint32_t>(line)};
+  // In the order of homes: the search ends at an empty entry or at one
+  // nearer its home than this one would be.
+  if (part.size != 0) {
+    std::uint32_t slot = HomeOf(entry.hashLow, part.size);
+    for (std::uint32_t distance = 0;; ++distance) {
+      const NameUses::Entry& here = part.entries[slot];
+      if (here.line == 0) {
+        break;
+      }
+      if (here.hashLow == entry.hashLow && here.hashHigh == entry.hashHigh) {
+        return here.line;
+      }
+      const std::uint32_t home = HomeOf(here.hashLow, part.size);
+      if ((slot >= home ? slot - home : slot + part.size - home) < distance) {
+        break;
+      }
+      slot = slot + 1 == part.size ? 0 : slot + 1;
+    }
+  }
+  if (line == 0 || line > UINT32_MAX) {
     return 0;
   }
-  if ((uses.used + 1) * 4 > uses.entries.size() * 3) {
-    Grow(uses);
+  // At most nine tenths full.
+  if (std::uint64_t{part.used + 1} * 10 > std::uint64_t{part.size} * 9) {
+    Grow(part);
   }
-  const auto low = static_cast<std::uint32_t>(hash);
-  const auto high = static_cast<std::uint32_t>(hash >> 32);
-  const std::size_t mask = uses.entries.size() - 1;
-  for (std::size_t slot = low & mask;; slot = (slot + 1) & mask) {
-    NameUses::Entry& entry = uses.entries[slot];
-    if (entry.hashLow == low && entry.hashHigh == high) {
-      return entry.line;
-    }
-    if (IsEmpty(entry)) {
-      entry = {low, high, static_cast<std::uint32_t>(line)};
-      ++uses.used;
-      return 0;
-    }
-  }
+  Place(part, entry);
+  ++part.used;
+  ++uses.used;
+  return 0;
 }
 
 std::uint64_t FirstUse(NameUses& uses, RecordKind kind, std::string_view name, std::uint64_t line) {
   return FirstUseOfHash(uses, NameHash(kind, name), line);
 }
 
+bool LooksLikeUtf16(std::string_view start) {
+  if (start.starts_with("\xFF\xFE") || start.starts_with("\xFE\xFF")) {
+    return true;
+  }
+  // Zero bytes at even places or at odd ones, each beside an ASCII byte:
+  // in UTF-16 every character of Latin letters, digits and marks has one.
+  start = start.substr(0, 4096);
+  std::array<std::size_t, 2> zeros{};  // beside an ASCII byte, by place
+  std::array<std::size_t, 2> others{};
+  for (std::size_t at = 0; at + 1 < start.size(); at += 2) {
+    for (std::size_t half = 0; half < 2; ++half) {
+      const char byte = start[at + half];
+      const auto beside = static_cast<unsigned char>(start[at + 1 - half]);
+      if (byte == '\0' && beside != 0 && beside < 0x80) {
+        ++zeros[half];
+      } else if (byte == '\0') {
+        ++others[half];
+      }
+    }
+  }
+  for (std::size_t half = 0; half < 2; ++half) {
+    if (zeros[half] >= 2 && zeros[half] * 4 >= start.size() / 2 &&
+        zeros[1 - half] + others[1 - half] == 0) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool IsComment(std::string_view line) {
+  const std::string_view text = Trim(line);
+  return text.starts_with(';') || text.starts_with('#') || text.starts_with("//");
+}
+
 void ExamineLine(ListCheck& check, std::uint64_t number, std::string_view line, RecordKind kind,
-                 const LineDrops& drops, std::string& findings) {
-  ExamineText(check, number, line, drops, findings);
+                 const LineDrops& drops, std::string& findingsText, std::string_view listStart) {
+  if (check.utf16) {
+    return;
+  }
+  Findings findings{check, findingsText};
+  if (kind == RecordKind::kNone && IsComment(line)) {
+    // A comment loses nothing; what it says of the list's text is said.
+    ++check.comments;
+    ExamineText(findings, number, line, LineDrops{}, listStart);
+    return;
+  }
+  ExamineText(findings, number, line, drops, listStart);
+  if (check.utf16) {
+    return;
+  }
   switch (kind) {
     case RecordKind::kNone:
-      ExamineSkipped(line, findings);
+      if (!Trim(line).empty()) {
+        ExamineSkipped(findings, line);
+      }
       break;
     case RecordKind::kFileType:
-      ExamineFileType(check, number, line, findings);
+      ExamineFileType(findings, number, line);
       break;
     case RecordKind::kServer:
     case RecordKind::kRedirect:
     case RecordKind::kFrame:
-      ExamineFields(check, number, line, kind, findings);
+      ExamineFields(findings, number, line, kind);
       break;
   }
 }
 
-void DescribeEndOfList(std::uint64_t unread, bool atLeast, std::string& findings) {
-  const Texts& texts = TextsOfLanguage();
-  Append(findings, atLeast ? texts.endOfListAtLeast : texts.endOfList, {Number(unread)});
+void DescribeEndOfTextInLine(ListCheck& check, std::string& findingsText) {
+  Findings findings{check, findingsText};
+  findings.Say(Finding::kEndOfTextInLine);
+}
+
+void DescribeEndOfList(ListCheck& check, std::uint64_t unread, bool atLeast,
+                       std::string& findingsText) {
+  Findings findings{check, findingsText};
+  if (atLeast) {
+    findings.Say(Finding::kEndOfList, findings.texts.endOfListAtLeast, {Number(unread)});
+  } else {
+    findings.Say(Finding::kEndOfList, {Number(unread)});
+  }
 }
 
 void AppendReportLine(std::string& report, std::string_view listName, std::uint64_t number,
@@ -557,3 +1016,5 @@ void AppendReportLine(std::string& report, std::string_view listName, std::uint6
 std::string_view CheckTextOf(CheckText text) {
   return TextsOfLanguage().checkTexts[static_cast<std::size_t>(text)];
 }
+
+std::string_view FindingLabel(Finding kind) { return TextsOfLanguage().labels[At(kind)]; }

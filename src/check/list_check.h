@@ -6,7 +6,9 @@
 #ifndef YARB2DUNQ_CHECK_LIST_CHECK_H_
 #define YARB2DUNQ_CHECK_LIST_CHECK_H_
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,21 +16,31 @@
 #include "convert/line_reader.h"
 #include "convert/record.h"
 
-// The first use of each name, by record kind, for the repeated-name test:
-// an open-addressing table of 12 bytes an entry, a hash of the name and its
-// first line, that never holds more than three quarters of its room.
+// The first use of each name, by record kind, for the repeated-name test.
+// A name is kept as the 64-bit hash of its kind and letters and the line of
+// its first use, 12 bytes, in one of kParts tables chosen by the hash's top
+// bits. Each table is open-addressed in the order of its entries' homes
+// (Robin Hood), kept at most 90 % full and grown by a fifth: the names take
+// 13 to 16 bytes each, and a growth moves one small table, never the whole.
 struct NameUses {
   struct Entry {
-    std::uint32_t hashLow;  // hashLow and hashHigh 0: an empty entry
+    std::uint32_t hashLow;
     std::uint32_t hashHigh;
-    std::uint32_t line;
+    std::uint32_t line;  // 0: an empty entry
   };
-  std::vector<Entry> entries;
+  struct Part {
+    std::unique_ptr<Entry[]> entries;
+    std::uint32_t size = 0;
+    std::uint32_t used = 0;
+  };
+  static constexpr unsigned kPartBits = 12;
+  std::vector<Part> parts;  // kParts of them, made at the first name
   std::size_t used = 0;
 };
 
 // The hash by which the table keeps `name` of a record of `kind`, letter
-// case aside: never 0.
+// case aside: Latin letters, and the letters of the ANSI code page of the
+// messages' language (1251 for Russian, 1252 otherwise).
 std::uint64_t NameHash(RecordKind kind, std::string_view name);
 
 // Has the processor bring the table's place for `hash` into its cache: a
@@ -37,33 +49,77 @@ std::uint64_t NameHash(RecordKind kind, std::string_view name);
 void PrepareFirstUse(const NameUses& uses, std::uint64_t hash);
 
 // The line where the name of `hash` was first used; 0 when this is its
-// first use, which is then kept as on `line`. Lines past the 32-bit range
-// are not kept: a list that long is not checked for them.
+// first use, which is then kept as on `line`. A line past the 32-bit range
+// is not kept: names first used there are not checked for repeats.
 std::uint64_t FirstUseOfHash(NameUses& uses, std::uint64_t hash, std::uint64_t line);
 
-// The same for `name` of a record of `kind`, letter case aside.
+// The same for `name` of a record of `kind`.
 std::uint64_t FirstUse(NameUses& uses, RecordKind kind, std::string_view name, std::uint64_t line);
+
+// Every kind of finding, for the summary by reason.
+enum class Finding {
+  kNotATag,            // skipped: the tag is not CS, CR, CF or FT
+  kNotARecord,         // skipped: text without a ">"
+  kNoTag,              // skipped: nothing before the first ">"
+  kFieldsMissing,      // fewer fields than the record takes
+  kNoClosingMark,      // the last field is not closed by ">"
+  kFieldsIgnored,      // more fields than the record takes
+  kTextDropped,        // text after the last ">" dropped
+  kTextKept,           // text after the last ">" kept in a file type
+  kEmptyValue,         // a value written empty, or as its label's "\" or "/"
+  kControlByte,        // a control byte inside a value, written
+  kBlankAtEnd,         // a blank at either end of a name, written
+  kRootPath,           // a root path without a drive or \\server\share
+  kBadPort,            // a port that is not a number from 1 to 65535
+  kDoubledMark,        // a page that begins with its label's "\" or "/"
+  kNameRepeated,       // a name used before by a record of the same kind
+  kUtf8ByteOrderMark,  // the list begins with UTF-8's byte order mark
+  kUtf16,              // the list is UTF-16
+  kUtf8,               // the list is UTF-8 without a byte order mark
+  kCarriageReturnLineEnds,
+  kLoneCarriageReturn,  // a CR inside a line, dropped
+  kEndOfTextInLine,     // a Ctrl-Z that cuts a line
+  kEndOfList,           // a Ctrl-Z that ends the list before its end
+  kCount
+};
+inline constexpr std::size_t kFindingKinds = static_cast<std::size_t>(Finding::kCount);
 
 // What the check keeps from line to line.
 struct ListCheck {
   NameUses names;
-  // What is said of the list's text is said once, at its first place.
+  // The list is UTF-16 (said on its first line): no line of it is a record
+  // as written, and nothing more is said of them.
+  bool utf16 = false;
+  // What is said of the whole list's text is said once, at its first place.
   bool encodingSaid = false;
+  bool utf8Decided = false;  // at the first line with a byte from 0x80 on
   bool carriageReturnLineEndsSaid = false;
-  bool loneCarriageReturnSaid = false;
-  bool endOfTextInLineSaid = false;
+  std::uint64_t comments = 0;
+  std::array<std::uint64_t, kFindingKinds> found{};
 };
+
+// Whether `start`, the first bytes of a list, is UTF-16 text, in either byte
+// order, with or without its byte order mark: zero bytes beside ASCII ones.
+bool LooksLikeUtf16(std::string_view start);
+
+// Whether `line` is a comment: its first non-blank text is ";", "#" or "//".
+bool IsComment(std::string_view line);
 
 // Appends to `findings`, each after "; " but the first, what the check
 // finds in line `number` (from 1) of the list: `line` as the reader gave
-// it, `kind` as the conversion takes it, `drops` what the reader took out.
-// Appends nothing for a line that converts as its author meant.
+// it, `kind` as the conversion takes it, `drops` what the reader took out,
+// and on the first line, `listStart` the list's first bytes. Appends
+// nothing for a line that converts as its author meant, a blank line or a
+// comment (counted).
 void ExamineLine(ListCheck& check, std::uint64_t number, std::string_view line, RecordKind kind,
-                 const LineDrops& drops, std::string& findings);
+                 const LineDrops& drops, std::string& findings, std::string_view listStart = {});
+
+// The finding of a 0x1A that cuts a line's text.
+void DescribeEndOfTextInLine(ListCheck& check, std::string& findings);
 
 // The finding of a 0x1A at the start of a line, which ends the list with
 // `unread` bytes after it, or `unread` and more when `atLeast`.
-void DescribeEndOfList(std::uint64_t unread, bool atLeast, std::string& findings);
+void DescribeEndOfList(ListCheck& check, std::uint64_t unread, bool atLeast, std::string& findings);
 
 // Appends the report line "<list>:<number>: <findings>: <line>", the line
 // cut and its control bytes shown, as shown_text.h says.
@@ -76,7 +132,11 @@ enum class CheckText {
   kListFileAt,      // the list file's full path follows
   kListFileNotNamed,
   kLinesReported,  // the label of the count of lines reported
+  kComments,       // the label of the count of comment lines
 };
 std::string_view CheckTextOf(CheckText text);
+
+// The label of the summary's count of findings of `kind`.
+std::string_view FindingLabel(Finding kind);
 
 #endif  // YARB2DUNQ_CHECK_LIST_CHECK_H_

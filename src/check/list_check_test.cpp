@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/codepage.h"
 #include "text/messages.h"
 
@@ -23,39 +26,54 @@ class ListCheckTest : public ::testing::Test {
   void TearDown() override { Language = LangEnglish; }
 };
 
+struct LineCase {
+  std::string_view line;
+  std::string_view findings;
+};
+
 TEST_F(ListCheckTest, NamesWhatEachLineLoses) {
-  const struct {
-    std::string_view line;
-    std::string_view findings;
-  } cases[] = {
-      // Lines that convert as written, and blank lines, say nothing.
+  const LineCase cases[] = {
+      // Lines that convert as written, blank lines and comments say nothing.
       {"CS>MySite>C:\\www\\site>index.html>", ""},
       {" cs >a>\\\\srv\\share\\dir>i.htm>", ""},
+      {"CS>a>\\\\srv\\share>i.htm>", ""},
       {"CR>Red1>backend>81>path/page.html>", ""},
       {"CF>News>backend>080>page>My Title>  ", ""},
       {"FT>.html>text/html>", ""},
       {"", ""},
       {" \t ", ""},
-      // Skipped lines.
+      {"; YARB list of the intranet", ""},
+      {"# old servers", ""},
+      {"// TODO", ""},
+      {"  ; format: CS>name>root>page>", ""},
+      // Skipped lines: not a tag, plain text, no tag.
       {"SC>stats>C:\\s>i.htm>", "skipped: \"SC\" is not CS, CR, CF or FT"},
       {"CSS>x>", "skipped: \"CSS\" is not CS, CR, CF or FT"},
       {"F T>.svg>image/svg>", "skipped: \"F T\" is not CS, CR, CF or FT"},
-      {"FT .ico image/x-icon", "skipped: the line has no \">\""},
-      {"; a comment", "skipped: the line has no \">\""},
+      {"/ not a comment>", "skipped: \"/ not a comment\" is not CS, CR, CF or FT"},
+      {"FT .ico image/x-icon",
+       "skipped: text, not a record (no \">\"); begin it with \";\" to make it a comment"},
       {" >a>", "skipped: no tag before the first \">\""},
-      // Fields missing, with or without text after the last mark.
+      // Fields missing, with or without text after the last mark, and what
+      // the output writes in their place.
       {"CS>billing>D:\\inetpub\\billing>index.html",
-       "\"index.html\" has no closing \">\": Start Page will be empty"},
+       "\"index.html\" has no closing \">\": Start Page will be \"\\\""},
       {"CS>legacy>D:\\inetpub\\legacy",
-       "\"D:\\inetpub\\legacy\" has no closing \">\": Root Drive, Root Directory and Start Page "
-       "will be empty"},
+       "\"D:\\inetpub\\legacy\" has no closing \">\": Root Drive and Root Directory will be "
+       "empty, Start Page will be \"\\\""},
       {"CS>",
-       "the record has 0 of its 3 fields: Create Server, Root Drive, Root Directory and Start "
-       "Page will be empty"},
+       "the record has 0 of its 3 fields: Create Server, Root Drive and Root Directory will be "
+       "empty, Start Page will be \"\\\""},
       {"CR>OnlyName",
-       "\"OnlyName\" has no closing \">\": Create Redirect, Target Host, Target Port and Target "
-       "Page will be empty"},
+       "\"OnlyName\" has no closing \">\": Create Redirect, Target Host and Target Port will be "
+       "empty, Target Page will be \"/\""},
       {"CF>f>h>80>p>", "the record has 4 of its 5 fields: Frame Title will be empty"},
+      {"CF>f>h>80>",
+       "the record has 3 of its 5 fields: Frame Title will be empty, Target Page "
+       "will be \"/\""},
+      {"CR>radio>radio.example.net>eighty>",
+       "the record has 3 of its 4 fields: Target Page will be \"/\"; the port \"eighty\" is not "
+       "a number from 1 to 65535"},
       // Fields past those taken, and text after the last mark.
       {"CS>a>C:\\b>c>d>e>", "fields past the 3 it takes are ignored: \"d>e>\""},
       {"CR>r>h>80>p>x>", "fields past the 4 it takes are ignored: \"x>\""},
@@ -64,12 +82,54 @@ TEST_F(ListCheckTest, NamesWhatEachLineLoses) {
       {"FT>.txt>text/plain>   ; plain text",
        "text after the last \">\" is kept in the file type: \"; plain text\""},
       {"FT>.gif>image/gif", "text after the last \">\" is kept in the file type: \"image/gif\""},
-      {"FT> ", "the file type is empty"},
-      // Values that the output takes oddly.
+      // Values written empty, each with what the output writes.
+      {"CS>>C:\\Inetpub\\noname>index.html>",
+       "the name is empty: Create Server will be written empty"},
+      {"CS>blog>C:\\Inetpub\\blog>>", "the start page is empty: Start Page will be \"\\\""},
+      {"CS>blog> >i>",
+       "the root path is empty: Root Drive and Root Directory will be written empty"},
+      {"CR>nohost>>80>index.html>", "the host is empty: Target Host will be written empty"},
+      {"CR>n>h>>p>", "the port is empty: Target Port will be written empty"},
+      {"CR>n>h>80> >", "the page is empty: Target Page will be \"/\""},
+      {"CR> >h>80>p>", "the name is empty: Create Redirect will be written empty"},
+      {"CF> >h>80>p>t>", "the name is empty: Create Frame will be written empty"},
+      {"CF>f>h>80>p>>", "the title is empty: Frame Title will be written empty"},
+      {"FT> ", "the file type is empty: File Type will be written empty"},
+      {"FT>>",
+       "the file type is empty: File Type will be \":\"; the MIME type is empty: File "
+       "Type will be \":\""},
+      {"FT>>text/css>", "the file type is empty: File Type will be \":text/css:\""},
+      {"FT>.css>>", "the MIME type is empty: File Type will be \".css::\""},
+      // Bytes that a DUNQ list cannot hold.
+      {"CS>\tintranet\t>C:\\w>i>",
+       "the name \"^Iintranet^I\" begins and ends with blanks, which are written"},
+      {"CS>docs >C:\\d>i>", "the name \"docs \" ends with a blank, which is written"},
+      {"CS> docs>C:\\d>i>", "the name \" docs\" begins with a blank, which is written"},
+      {"FT> .css>text/css>", "the file type \" .css\" begins with a blank, which is written"},
+      {"CR>nul\0name>h>80>p>"sv, "the name \"nul^@name\" holds a control byte, which is written"},
+      {"CR>a>h>80>p\x1B[2J>", "the page \"p^[[2J\" holds a control byte, which is written"},
+      {"CF>a>h\x7Fx>80>p>t>", "the host \"h^?x\" holds a control byte, which is written"},
+      {"FT>.a>text/\x01>", "the MIME type \"text/^A\" holds a control byte, which is written"},
+      // Root paths, said with what Root Drive and Root Directory hold.
       {"CS>Site>www>i.htm>",
-       "the root path \"www\" has no drive letter or \\\\server\\share: Root Drive will be empty"},
-      {"CS>Site>>i.htm>",
-       "the root path \"\" has no drive letter or \\\\server\\share: Root Drive will be empty"},
+       "the root path \"www\" has no drive letter or \\\\server\\share: Root Drive will be "
+       "empty, Root Directory \"www\""},
+      {"CS>n>1:\\www>i>",
+       "the root path \"1:\\www\" begins with \"1:\", which is not a drive letter: Root Drive "
+       "will be \"1\", Root Directory \"\\www\""},
+      {"CS>n>\\\\nas01>i>",
+       "the root path \"\\\\nas01\" is not \\\\server\\share: Root Drive will be \"\\\", Root "
+       "Directory \"nas01\""},
+      {"CS>n>\\\\>i>",
+       "the root path \"\\\\\" is not \\\\server\\share: Root Drive will be \"\\\", Root "
+       "Directory \"\""},
+      {"CS>n>\\\\nas01\\>i>",
+       "the root path \"\\\\nas01\\\" is not \\\\server\\share: Root Drive will be \"\\\", "
+       "Root Directory \"nas01\\\""},
+      {"CS>n>\\\\\\share>i>",
+       "the root path \"\\\\\\share\" is not \\\\server\\share: Root Drive will be \"\\\", "
+       "Root Directory \"\\share\""},
+      // Values that the output takes oddly.
       {"CS>Site>C:\\w> \\i.htm>",
        "the start page \"\\i.htm\" begins with \"\\\", so it is written \"\\\\i.htm\""},
       {"CR>board>host>80>/board/index.php>",
@@ -79,26 +139,27 @@ TEST_F(ListCheckTest, NamesWhatEachLineLoses) {
       {"CR>n>h>0>p>", "the port \"0\" is not a number from 1 to 65535"},
       {"CR>n>h>65536>p>", "the port \"65536\" is not a number from 1 to 65535"},
       {"CF>n>h>-80>p>t>", "the port \"-80\" is not a number from 1 to 65535"},
-      {"CR>n>h>>p>", "the port \"\" is not a number from 1 to 65535"},
       {"CR>n>h>65535>p>", ""},
       // Several findings of one line, in the order of its fields.
       {"CS>Site>www>\\i.htm",
-       "\"\\i.htm\" has no closing \">\": Start Page will be empty; the root path \"www\" has "
-       "no drive letter or \\\\server\\share: Root Drive will be empty"},
-      // Control bytes of a value are shown, never written raw.
-      {"CR>n>h>8\x1B[0m>p>", "the port \"8^[[0m\" is not a number from 1 to 65535"},
+       "\"\\i.htm\" has no closing \">\": Start Page will be \"\\\"; the root path \"www\" has "
+       "no drive letter or \\\\server\\share: Root Drive will be empty, Root Directory \"www\""},
   };
-  for (const auto& testCase : cases) {
+  for (const LineCase& testCase : cases) {
     EXPECT_EQ(FindingsOf(testCase.line), testCase.findings) << testCase.line;
   }
+  // A value longer than a report shows is cut.
+  EXPECT_EQ(FindingsOf("CR>n>h>" + std::string(70, '9') + ">p>"),
+            "the port \"" + std::string(60, '9') + "...\" is not a number from 1 to 65535");
 }
 
 TEST_F(ListCheckTest, NamesARepeatedNameWithItsFirstLineByKind) {
   ListCheck check;
   const std::string_view lines[] = {
-      "CS>main>C:\\a>i>",   "CR>main>h>80>p>",    "CS> MAIN >D:\\b>i>",
-      "FT>.gif>image/gif>", "ft>.GIF>image/gif>", "CF>main>h>80>p>t>",
-      "CR>Main>h>81>p>",    "CS>>C:\\c>i>",       "CS>>C:\\d>i>",
+      "CS>main>C:\\a>i>",    "CR>main>h>80>p>",   "CS>MAIN>D:\\b>i>",  "FT>.gif>image/gif>",
+      "ft>.GIF>image/gif>",  "CF>main>h>80>p>t>", "CR>Main>h>81>p>",   "CS>>C:\\c>i>",
+      "CS>>C:\\d>i>",        "CS>a{b>C:\\e>i>",   "CS>a[b>C:\\f>i>",   "CS>Caf\xE9>C:\\g>i>",
+      "CS>CAF\xC9>C:\\h>i>", "CS>\xFFx>C:\\i>i>", "CS>\x9Fx>C:\\j>i>",
   };
   std::vector<std::string> found;
   std::uint64_t number = 0;
@@ -114,13 +175,40 @@ TEST_F(ListCheckTest, NamesARepeatedNameWithItsFirstLineByKind) {
   EXPECT_EQ(found[5], "");
   EXPECT_EQ(found[6], "the name \"Main\" is taken by the redirect at line 2");
   // An empty name is no name: it is not repeated.
-  EXPECT_EQ(found[7], "");
-  EXPECT_EQ(found[8], "");
+  EXPECT_EQ(found[8], "the name is empty: Create Server will be written empty");
+  // "{" and "[" are not letters: 0x20 apart as a and A are, but no case.
+  EXPECT_EQ(found[10], "");
+  // Code page 1252's letters, in English: é and É, ÿ and Ÿ.
+  EXPECT_EQ(found[12], "the name \"CAF\xC9\" is taken by the server at line 12");
+  EXPECT_EQ(found[14], "the name \"\x9Fx\" is taken by the server at line 14");
 }
 
-TEST_F(ListCheckTest, FirstUseKeepsEveryNameAsTheTableGrows) {
+TEST_F(ListCheckTest, TakesTheRussianLettersAsCodePage1251Has) {
+  Language = LangRussian;
+  ListCheck check;
+  // Почта and ПОЧТА, ёлка and ЁЛКА, їжак and ЇЖАК in code page 1251; and
+  // é (0xE9 is й here) against É (Й): a pair in 1251 too.
+  const std::string_view lines[] = {
+      "CS>\xCF\xEE\xF7\xF2\xE0>C:\\a>i>", "CS>\xCF\xCE\xD7\xD2\xC0>C:\\b>i>",
+      "CR>\xB8\xEB\xEA\xE0>h>80>p>",      "CR>\xA8\xCB\xCA\xC0>h>80>p>",
+      "CF>\xBF\xE6\xE0\xEA>h>80>p>t>",    "CF>\xAF\xC6\xC0\xCA>h>80>p>t>",
+  };
+  std::vector<bool> repeated;
+  std::uint64_t number = 0;
+  for (const std::string_view line : lines) {
+    std::string findings;
+    ExamineLine(check, ++number, line, KindOfLine(line), {}, findings);
+    repeated.push_back(!findings.empty());
+  }
+  EXPECT_EQ(repeated, (std::vector<bool>{false, true, false, true, false, true}));
+  // Not in English, where 0xB8 and 0xA8 are no letters.
+  Language = LangEnglish;
+  EXPECT_NE(NameHash(RecordKind::kRedirect, "\xB8x"), NameHash(RecordKind::kRedirect, "\xA8x"));
+}
+
+TEST_F(ListCheckTest, FirstUseKeepsEveryNameAsTheTablesGrow) {
   NameUses uses;
-  constexpr std::uint64_t kNames = 5000;
+  constexpr std::uint64_t kNames = 50000;
   for (std::uint64_t line = 1; line <= kNames; ++line) {
     ASSERT_EQ(FirstUse(uses, RecordKind::kServer, "site" + std::to_string(line), line), 0u);
   }
@@ -130,105 +218,188 @@ TEST_F(ListCheckTest, FirstUseKeepsEveryNameAsTheTableGrows) {
   }
   EXPECT_EQ(FirstUse(uses, RecordKind::kFrame, "site1", 2 * kNames + 1), 0u);
   EXPECT_EQ(uses.used, kNames + 1);
-  EXPECT_LE(uses.used * 4, uses.entries.size() * 3);
+  // At most 16 bytes a name beyond the tables' first entries, 8 each.
+  std::size_t entries = 0;
+  for (const NameUses::Part& part : uses.parts) {
+    EXPECT_LE(part.used * 10, part.size * 9);
+    entries += part.size;
+  }
+  EXPECT_LE(entries * sizeof(NameUses::Entry), uses.used * 16 + uses.parts.size() * 8 * 12);
 }
 
-TEST_F(ListCheckTest, SaysWhatTheTextLosesOnceAtItsFirstPlace) {
+TEST_F(ListCheckTest, KeepsHashesOfEveryShapeAndLinesOfThirtyTwoBits) {
+  NameUses uses;
+  // Hashes whose low or high half is zero, in one table, across its
+  // growths: an entry is empty by its line alone.
+  std::vector<std::uint64_t> hashes;
+  for (std::uint64_t i = 1; i <= 200; ++i) {
+    hashes.push_back(i << 32);          // low half zero
+    hashes.push_back(i);                // high half zero but the part
+    hashes.push_back((i << 32) | ~0u);  // low half all ones: at the end
+  }
+  std::uint64_t line = 0;
+  for (const std::uint64_t hash : hashes) {
+    ASSERT_EQ(FirstUseOfHash(uses, hash, ++line), 0u) << hash;
+  }
+  line = 0;
+  for (const std::uint64_t hash : hashes) {
+    ASSERT_EQ(FirstUseOfHash(uses, hash, 1000), ++line) << hash;
+  }
+  // The last line that a table keeps, and the first it does not.
+  EXPECT_EQ(FirstUseOfHash(uses, 0xABCDEF, 4294967295u), 0u);
+  EXPECT_EQ(FirstUseOfHash(uses, 0xABCDEF, 4294967296u), 4294967295u);
+  EXPECT_EQ(FirstUseOfHash(uses, 0xABCDEE, 4294967296u), 0u);
+  EXPECT_EQ(FirstUseOfHash(uses, 0xABCDEE, 5), 0u);
+}
+
+TEST_F(ListCheckTest, SaysWhatALineLosesOnEveryLine) {
   ListCheck check;
   const auto examine = [&check](std::uint64_t number, std::string_view line, LineDrops drops) {
     std::string findings;
     ExamineLine(check, number, line, KindOfLine(line), drops, findings);
     return findings;
   };
-  // A lone CR before a record's tag: lines ended by CR alone. The reader
-  // gives such a list as one line, its CRs dropped.
-  EXPECT_EQ(examine(1, "CS>a>C:\\a>i>CS>b>C:\\b>i>", {12, false}),
+  // A lone CR before a record's tag: lines ended by CR alone, said once. The
+  // reader gives such a list as one line, its CRs dropped.
+  EXPECT_EQ(examine(1, "CS>a>C:\\a>i>CS>b>C:\\b>i>", {12, false, false}),
             "the lines end with CR alone and are read as one line; save the list with CR LF "
             "line ends; fields past the 3 it takes are ignored: \"CS>b>C:\\b>i>\"");
-  EXPECT_EQ(examine(2, "CS>c>C:\\a>i>CS>d>C:\\b>i>", {12, false}),
+  EXPECT_EQ(examine(2, "CS>c>C:\\a>i>CS>d>C:\\b>i>", {12, false, false}),
             "fields past the 3 it takes are ignored: \"CS>d>C:\\b>i>\"");
-  EXPECT_EQ(examine(3, "FT>.a>b/c>", {5, false}), "a CR inside the line is dropped");
-  EXPECT_EQ(examine(4, "FT>.b>b/c>", {5, false}), "");
-  EXPECT_EQ(examine(5, "FT>.c>b/", {std::string_view::npos, true}),
+  // Any other lone CR, and a Ctrl-Z that cuts a line: on each line.
+  EXPECT_EQ(examine(3, "FT>.a>b/c>", {5, false, false}), "a CR inside the line is dropped");
+  EXPECT_EQ(examine(4, "FT>.b>b/c>", {5, false, false}), "a CR inside the line is dropped");
+  EXPECT_EQ(examine(5, "FT>.c>b/", {std::string_view::npos, true, false}),
             "a Ctrl-Z ends the line's text; the rest of the line is not read; text after the "
             "last \">\" is kept in the file type: \"b/\"");
-  EXPECT_EQ(examine(6, "FT>.d>b/c>", {std::string_view::npos, true}), "");
+  EXPECT_EQ(examine(6, "FT>.d>b/c>", {std::string_view::npos, true, false}),
+            "a Ctrl-Z ends the line's text; the rest of the line is not read");
+  // A comment loses nothing, whatever the reader took out of it.
+  EXPECT_EQ(examine(7, "; old", {3, true, false}), "");
+  EXPECT_EQ(check.comments, 1u);
+  EXPECT_EQ(check.found[static_cast<std::size_t>(Finding::kEndOfTextInLine)], 2u);
+  EXPECT_EQ(check.found[static_cast<std::size_t>(Finding::kLoneCarriageReturn)], 2u);
 }
 
-TEST_F(ListCheckTest, RecognisesTheEncodingsOfTheFirstLine) {
+TEST_F(ListCheckTest, RecognisesTheEncodingWhereverItShows) {
   const struct {
     std::string_view firstLine;
+    std::string_view listStart;
     std::string_view findings;
   } cases[] = {
       {"\xEF\xBB\xBF"
        "CS>a>C:\\a>i>",
+       "",
        "the list is saved as UTF-8 with a byte order mark, which hides the first tag; save it "
        "as ANSI text; skipped: \"\xEF\xBB\xBF"
        "CS\" is not CS, CR, CF or FT"},
+      // UTF-16 in either byte order, with its mark or without, whatever the
+      // first line holds: said once, and nothing more of the list.
       {"\xFF\xFE"
        "C\0S\0>\0"sv,
-       "the list is saved as Unicode (UTF-16); save it as ANSI text; skipped: \"\xFF\xFE"
-       "C^@S\" is "
-       "not CS, CR, CF or FT"},
-      {"C\0S\0>\0a\0"sv,
-       "the list is saved as Unicode (UTF-16); save it as ANSI text; skipped: \"C^@S\" is not "
-       "CS, CR, CF or FT"},
-      {"\0C\0S\0>"sv,
-       "the list is saved as Unicode (UTF-16); save it as ANSI text; skipped: \"C^@S\" is not "
-       "CS, CR, CF or FT"},
+       "", "the list is saved as Unicode (UTF-16); save it as ANSI text"},
+      {"C\0S\0>\0a\0"sv, "", "the list is saved as Unicode (UTF-16); save it as ANSI text"},
+      {"\0C\0S\0>"sv, "", "the list is saved as Unicode (UTF-16); save it as ANSI text"},
+      {"\0"sv, "\r\0\n\0C\0S\0>\0a\0>\0C\0:\0\\\0>\0i\0>\0\r\0\n\0"sv,
+       "the list is saved as Unicode (UTF-16); save it as ANSI text"},
+      {"\r"sv, "\0\r\0\n\0C\0S\0>\0a\0>\0C\0:\0\\\0>\0i\0>\0\r\0\n"sv,
+       "the list is saved as Unicode (UTF-16); save it as ANSI text"},
+      // Not UTF-16: a line of three bytes, or with one zero byte.
+      {"a\0b"sv, "",
+       "skipped: text, not a record (no \">\"); begin it with \";\" to make it a "
+       "comment"},
+      {"CS>a\0b>C:\\a>i>"sv, "", "the name \"a^@b\" holds a control byte, which is written"},
+      // UTF-8 without a mark: named at its first line with a sequence.
+      {"CS>\xD0\xA4\xD0\xBE\xD1\x80\xD1\x83\xD0\xBC>C:\\f>i>", "",
+       "the list is saved as UTF-8: Cyrillic names will reach DUNQ's list as UTF-8 bytes; save "
+       "it as ANSI text"},
+      // Code page 1251 is not.
+      {"CS>\xD4\xEE\xF0\xF3\xEC>C:\\f>i>", "", ""},
   };
   for (const auto& testCase : cases) {
     ListCheck check;
     std::string findings;
-    ExamineLine(check, 1, testCase.firstLine, KindOfLine(testCase.firstLine), {}, findings);
-    EXPECT_EQ(findings, testCase.findings);
-    // Said of the first line only.
+    ExamineLine(check, 1, testCase.firstLine, KindOfLine(testCase.firstLine), {}, findings,
+                testCase.listStart);
+    EXPECT_EQ(findings, testCase.findings) << testCase.firstLine;
+    // Said once, at its first place.
     findings.clear();
     ExamineLine(check, 2, "FT>.a>b/c>", RecordKind::kFileType, {}, findings);
-    EXPECT_EQ(findings, "");
+    EXPECT_EQ(findings, "") << testCase.firstLine;
   }
+}
+
+TEST_F(ListCheckTest, SaysUtf8OnceAtItsFirstLine) {
+  ListCheck check;
+  const std::string_view lines[] = {
+      "CS>a>C:\\a>i>",
+      "CS>\xD0\xA4\xD0\xBE\xD1\x80\xD1\x83\xD0\xBC>C:\\f>i>",
+      "CS>\xD0\x9F\xD0\xBE>C:\\p>i>",
+  };
+  std::vector<std::string> found;
+  std::uint64_t number = 0;
+  for (const std::string_view line : lines) {
+    std::string findings;
+    ExamineLine(check, ++number, line, KindOfLine(line), {}, findings);
+    found.push_back(findings);
+  }
+  EXPECT_EQ(found, (std::vector<std::string>{
+                       "",
+                       "the list is saved as UTF-8: Cyrillic names will reach DUNQ's list as "
+                       "UTF-8 bytes; save it as ANSI text",
+                       ""}));
 }
 
 TEST_F(ListCheckTest, ReportLineCutsTheLineAndShowsItsControlBytes) {
   std::string report = "kept ";
-  AppendReportLine(report, "C:\\YARB\\yarb.lst", 12, "skipped: the line has no \">\"",
-                   "\x1B]0;x\x07");
-  EXPECT_EQ(report, "kept C:\\YARB\\yarb.lst:12: skipped: the line has no \">\": ^[]0;x^G");
+  AppendReportLine(report, "C:\\YARB\\yarb.lst", 12, "skipped: no tag before the first \">\"",
+                   "\x1B]0;x\x07>");
+  EXPECT_EQ(report,
+            "kept C:\\YARB\\yarb.lst:12: skipped: no tag before the first \">\": ^[]0;x^G>");
   report.clear();
   AppendReportLine(report, "l", 1, "f", std::string(300, 'x'));
   EXPECT_EQ(report, "l:1: f: " + std::string(100, 'x') + "...");
+  ListCheck check;
   std::string findings;
-  DescribeEndOfList(1234, false, findings);
+  DescribeEndOfList(check, 1234, false, findings);
   EXPECT_EQ(findings,
             "a Ctrl-Z at the start of the line ends the list; bytes after it not read: 1234");
   findings.clear();
-  DescribeEndOfList(67108864, true, findings);
+  DescribeEndOfList(check, 67108864, true, findings);
   EXPECT_EQ(findings,
             "a Ctrl-Z at the start of the line ends the list; bytes after it not read: 67108864 "
             "or more");
+  EXPECT_EQ(check.found[static_cast<std::size_t>(Finding::kEndOfList)], 2u);
 }
 
 TEST_F(ListCheckTest, SpeaksRussianWhenTheRunDoes) {
   Language = LangRussian;
-  const struct {
-    std::string_view line;
-    std::string_view findings;
-  } cases[] = {
+  const LineCase cases[] = {
       {"SC>stats>", "строка пропущена: \"SC\" не CS, CR, CF или FT"},
       {"CS>billing>D:\\b>index.html",
-       "после \"index.html\" нет закрывающего \">\": Start Page будет пустым"},
+       "после \"index.html\" нет закрывающего \">\": в Start Page будет записано \"\\\""},
       {"CS>legacy>D:\\b",
-       "после \"D:\\b\" нет закрывающего \">\": Root Drive, Root Directory и Start Page будут "
-       "пустыми"},
+       "после \"D:\\b\" нет закрывающего \">\": Root Drive и Root Directory будут пустыми, в "
+       "Start Page будет записано \"\\\""},
       {"CR>n>h>eighty>p>", "порт \"eighty\" не число от 1 до 65535"},
+      {"CR>nohost>>80>p>", "пустое значение (хост): Target Host будет пустым"},
+      {"CS>docs >C:\\d>i>", "имя \"docs \" кончается пробелом, и он будет записан"},
+      {"CS>n>\\\\nas01>i>",
+       "корневой путь \"\\\\nas01\" не вида \\\\server\\share: Root Drive — \"\\\", Root "
+       "Directory — \"nas01\""},
+      {"plain text",
+       "строка пропущена: это текст, а не запись (в нём нет \">\"); начните её с \";\", чтобы "
+       "она стала комментарием"},
   };
-  for (const auto& testCase : cases) {
+  for (const LineCase& testCase : cases) {
     EXPECT_EQ(ConvertFromCp1251(FindingsOf(testCase.line), ConsoleCodePage::kUtf8),
               testCase.findings)
         << testCase.line;
   }
   EXPECT_EQ(ConvertFromCp1251(CheckTextOf(CheckText::kLinesReported), ConsoleCodePage::kUtf8),
             "Строк в отчёте");
+  EXPECT_EQ(ConvertFromCp1251(FindingLabel(Finding::kEmptyValue), ConsoleCodePage::kUtf8),
+            "пустых значений");
 }
 
 }  // namespace

@@ -88,6 +88,16 @@ std::size_t DropCarriageReturns(char* text, char* from, std::size_t length) {
 
 }  // namespace
 
+platform::ErrorCode ReadAhead(LineReader& reader, std::size_t wanted) {
+  wanted = std::min(wanted, reader.initialCapacity);
+  while (reader.end - reader.begin < wanted && !reader.endOfFile) {
+    if (const platform::ErrorCode result = ReadMore(reader); result != platform::kSuccess) {
+      return result;
+    }
+  }
+  return platform::kSuccess;
+}
+
 platform::ErrorCode OpenForLines(LineReader& reader, const std::string& name) {
   std::uint64_t size = kReadBufferBytes;  // for a pipe or a device
   const platform::ErrorCode result = platform::OpenForReading(name, reader.handle, &size);
@@ -144,6 +154,12 @@ platform::ErrorCode NextLine(LineReader& reader, std::string_view& line, bool& h
   char* const carriageReturn = static_cast<char*>(std::memchr(text, '\r', length));
   if (drops != nullptr) {
     drops->endOfText = endOfText != nullptr;
+    drops->cutOnlyBlanks =
+        endOfText != nullptr &&
+        std::all_of(static_cast<const char*>(endOfText),
+                    static_cast<const char*>(text) + (lineEnd - reader.begin), [](char c) {
+                      return static_cast<unsigned char>(c) <= 0x20 || c == kEndOfText;
+                    });
     drops->carriageReturn = carriageReturn == nullptr
                                 ? std::string_view::npos
                                 : static_cast<std::size_t>(carriageReturn - text);

@@ -64,6 +64,11 @@ constexpr std::size_t InitialCapacityFor(std::uint64_t fileSize) {
              : static_cast<std::size_t>(fileSize / kPageBytes + 1) * kPageBytes;
 }
 
+// Reads on until `wanted` bytes (at most the first read's size) are
+// buffered after the last line taken, or the file ends: the bytes that the
+// check looks at ahead of the lines.
+platform::ErrorCode ReadAhead(LineReader& reader, std::size_t wanted);
+
 // Opens the file `name` for `reader`, its first read sized to the file.
 platform::ErrorCode OpenForLines(LineReader& reader, const std::string& name);
 
@@ -73,8 +78,10 @@ struct LineDrops {
   // Where the first lone CR stood: the line's text from there on came
   // after it. npos when the line had none.
   std::size_t carriageReturn = std::string_view::npos;
-  // Whether a 0x1A ended the line's text before its line break.
+  // Whether a 0x1A ended the line's text before its line break, and
+  // whether what it cut off was only blanks and 0x1A bytes.
   bool endOfText = false;
+  bool cutOnlyBlanks = false;
 };
 
 // Gives the next line in `line` (valid until the next call), or sets

@@ -106,6 +106,10 @@ enum class HandleType {
 FileHandle StandardOutput();
 FileHandle StandardError();
 HandleType TypeOfHandle(FileHandle handle);
+// Whether the handle is a pipe (or, on Linux, a socket).
+bool IsPipe(FileHandle handle);
+// Whether a write failed because the reading end of its pipe was closed.
+bool ReaderHasGone(ErrorCode code);
 
 // The program's own file name, without its directory, as the console shows
 // it. Kept in static memory, as it is asked for when memory has run out.

@@ -483,6 +483,14 @@ HandleType TypeOfHandle(FileHandle handle) {
   return S_ISCHR(status.st_mode) ? HandleType::kCharacter : HandleType::kOther;
 }
 
+bool IsPipe(FileHandle handle) {
+  struct stat status {};
+  return fstat(static_cast<int>(handle), &status) == 0 &&
+         (S_ISFIFO(status.st_mode) || S_ISSOCK(status.st_mode));
+}
+
+bool ReaderHasGone(ErrorCode code) { return code == kErrorPipeClosing; }
+
 std::string_view ModuleName() {
   // The file itself, as Windows names the module, whatever name started it.
   static char path[4096];

@@ -222,6 +222,14 @@ HandleType TypeOfHandle(FileHandle handle) {
   }
 }
 
+bool IsPipe(FileHandle handle) {
+  const HANDLE system = AsHandle(handle);
+  return system != nullptr && system != INVALID_HANDLE_VALUE &&
+         GetFileType(system) == FILE_TYPE_PIPE;
+}
+
+bool ReaderHasGone(ErrorCode code) { return code == ERROR_NO_DATA || code == ERROR_BROKEN_PIPE; }
+
 std::string_view ModuleName() {
   // As long as a path can be.
   static char path[32768];

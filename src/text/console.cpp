@@ -10,19 +10,33 @@
 namespace {
 
 std::optional<TextOutput> StandardOutputText;
+bool StandardOutputIsPipe = false;
+bool QuietWhenReaderGoes = false;
 
 TextOutput& StandardOutputOpened() {
   if (!StandardOutputText) {
     StandardOutputText.emplace();
     StandardOutputText->handle = platform::StandardOutput();
     StandardOutputText->type = platform::TypeOfHandle(StandardOutputText->handle);
+    StandardOutputIsPipe = platform::IsPipe(StandardOutputText->handle);
   }
   return *StandardOutputText;
 }
 
+// The I/O check of a write to standard output.
+void CheckStandardOutput(platform::ErrorCode result) {
+  if (result != platform::kSuccess && QuietWhenReaderGoes && platform::ReaderHasGone(result))
+      [[unlikely]] {
+    throw Failure{FailureKind::kReaderGone, {}, 0};
+  }
+  CheckIo(result);
+}
+
 }  // namespace
 
-void PrintLine(std::string_view text) { CheckIo(WriteLine(StandardOutputOpened(), text)); }
+void PrintLine(std::string_view text) {
+  CheckStandardOutput(WriteLine(StandardOutputOpened(), text));
+}
 
 void PrintMessage(MessageNumber number) { PrintLine(MessageText(number)); }
 
@@ -35,6 +49,15 @@ void PrintAnsiLine(std::string_view text) {
   }
 }
 
+void PrintReportLine(std::string_view text) {
+  PrintAnsiLine(text);
+  if (StandardOutputIsPipe) {
+    CheckStandardOutput(WriteOut(*StandardOutputText));
+  }
+}
+
+void EndQuietlyWhenReaderGoes() { QuietWhenReaderGoes = true; }
+
 void PrintErrorLine(std::string_view text) {
   FinishStandardOutputAfterFailure();
   std::size_t written = 0;
@@ -44,7 +67,7 @@ void PrintErrorLine(std::string_view text) {
 
 void FinishStandardOutput() {
   if (StandardOutputText) {
-    CheckIo(WriteOut(*StandardOutputText));
+    CheckStandardOutput(WriteOut(*StandardOutputText));
   }
 }
 

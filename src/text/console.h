@@ -16,6 +16,17 @@ void PrintMessage(MessageNumber number);
 // lines, paths) in the console's code page; ASCII text as it is.
 void PrintAnsiLine(std::string_view text);
 
+// Prints a line of the check's report: at once when standard output is a
+// pipe or a console, so that its reader sees each finding as it is made,
+// and in blocks to a file.
+void PrintReportLine(std::string_view text);
+
+// From now on, a write to standard output that fails because the reading
+// end of its pipe was closed (`head`, `more` quit) ends the run quietly,
+// with exit code 1 and no report: the check's reader may stop reading when
+// it has seen enough.
+void EndQuietlyWhenReaderGoes();
+
 // Writes `text` and a line break to standard error, after what is gathered
 // for standard output; a failure to write there is not reported, as there
 // is nowhere left to report it.

@@ -7,7 +7,7 @@
 #include <new>
 
 std::string_view KindName(FailureKind kind) {
-  return kind == FailureKind::kInOutError ? "EInOutError" : "EOutOfMemory";
+  return kind == FailureKind::kOutOfMemory ? "EOutOfMemory" : "EInOutError";
 }
 
 std::string IoErrorMessage(platform::ErrorCode code) {

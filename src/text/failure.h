@@ -11,7 +11,9 @@
 
 #include "platform/platform.h"
 
-enum class FailureKind { kInOutError, kOutOfMemory };
+// kReaderGone: the reader of standard output has gone, where the run ends
+// quietly then (see EndQuietlyWhenReaderGoes).
+enum class FailureKind { kInOutError, kOutOfMemory, kReaderGone };
 
 struct Failure {
   FailureKind kind;

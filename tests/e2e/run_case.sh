@@ -306,17 +306,26 @@ else
   SETTINGS_SHOWN=$WINDOWS_DIR/YARB.INI
 fi
 
-# expect_stdout_checked LIST_NAME SERVERS REDIRECTS FRAMES FILE_TYPES
-#                       [REPORT_LINE...]: standard output is that of an
-# English check of the list LIST_NAME in the working directory that found
-# both files, reported these lines and counted these records.
+# expect_stdout_checked LIST_NAME SERVERS REDIRECTS FRAMES FILE_TYPES COMMENTS
+#                       [REPORT_LINE...] [-- COUNT_BY_REASON...]: standard
+# output is that of an English check of the list LIST_NAME in the working
+# directory that found both files, reported these lines, counted these
+# records and comments, and these findings by reason ("names repeated - 2").
 expect_stdout_checked() {
-  local list=$1
-  shift
+  local list=$1 counts=("${@:2:5}") reports=() reasons=()
+  shift 6
+  while (($#)) && [[ $1 != -- ]]; do
+    reports+=("$1")
+    shift
+  done
+  if (($#)); then
+    reasons=("${@:2}")
+  fi
   expect_stdout "$BANNER_EN" "Yarb.Ini Found..." "Settings file: $SETTINGS_SHOWN" \
-    "Yarb.Lst Found..." "List file: $(shown_path "$CWD/$list")" "${@:5}" "" "Founded:" "" \
-    "Servers - $1" "Redirects - $2" "Frames - $3" "file types - $4" \
-    "Lines reported - $(($# - 4))"
+    "Yarb.Lst Found..." "List file: $(shown_path "$CWD/$list")" "${reports[@]}" "" "Founded:" "" \
+    "Servers - ${counts[0]}" "Redirects - ${counts[1]}" "Frames - ${counts[2]}" \
+    "file types - ${counts[3]}" "comments - ${counts[4]}" "Lines reported - ${#reports[@]}" \
+    "${reasons[@]}"
 }
 
 # expect_stdout_usage en|ru: standard output is the usage, in that

@@ -13,5 +13,6 @@ counted=$(sed -n 's/.*bytes after it not read: \([0-9]*\) or more: .*/\1/p' "$WO
 if [[ -z $counted ]] || ((counted < 64 * 1024 * 1024 || counted >= 100 * 1024 * 1024)); then
   fail "counted [$counted] bytes, not 64 MiB or more and less than the file"
 fi
-expect_stdout_checked list.lst 0 0 0 1 \
-  "list.lst:2: a Ctrl-Z at the start of the line ends the list; bytes after it not read: $counted or more: ^Z more"
+expect_stdout_checked list.lst 0 0 0 1 0 \
+  "list.lst:2: a Ctrl-Z at the start of the line ends the list; bytes after it not read: $counted or more: ^Z more" \
+  -- "Ctrl-Z ending the list early - 1"

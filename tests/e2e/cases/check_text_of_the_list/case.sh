@@ -1,8 +1,10 @@
-# What the list's text loses is said once, at its first place: a UTF-8 byte
-# order mark that hides the first tag, lines ended by CR alone (read as one
-# line), a lone CR or a Ctrl-Z inside a line, and a Ctrl-Z at the start of
-# a line that ends the list before the end of the file. Control bytes of a
-# line are shown in caret notation, never written raw to the terminal.
+# What concerns the whole list's text is said once, at its first place: a
+# UTF-8 byte order mark that hides the first tag, lines ended by CR alone
+# (read as one line). What a line loses is said on every line it happens:
+# a lone CR or a Ctrl-Z inside it (also one that cut only blanks, when
+# more of the list follows), and a Ctrl-Z at the start of a line that ends
+# the list before the end of the file. Control bytes of a line are shown
+# in caret notation, never written raw to the terminal.
 settings $'[Server]\r\nList File=text.lst\r\n'
 file text.lst $'\xEF\xBB\xBFFT>.a>x/a>\r\nFT>.b>x/b>\rFT>.c>x/c>\rFT>.d>x/d>\r\nFT>.e>x\rx/e>\r\nFT>.f>x/f>\x1A old\r\nFT>.g>x/g>\x1A\r\nFT>.h>\e[31mred>\r\n\x1A\r\nFT>.i>x/i>\r\n'
 run -- --check
@@ -16,20 +18,25 @@ if [[ $TARGET == windows ]]; then
 else
   bom=$(printf '\xEF\xBB\xBF' | iconv -f CP1251 -t UTF-8)
 fi
-expect_stdout_checked text.lst 0 0 0 5 \
+expect_stdout_checked text.lst 0 0 0 5 0 \
   "text.lst:1: the list is saved as UTF-8 with a byte order mark, which hides the first tag; save it as ANSI text; skipped: \"${bom}FT\" is not CS, CR, CF or FT: ${bom}FT>.a>x/a>" \
   'text.lst:2: the lines end with CR alone and are read as one line; save the list with CR LF line ends: FT>.b>x/b>FT>.c>x/c>FT>.d>x/d>' \
   'text.lst:3: a CR inside the line is dropped: FT>.e>xx/e>' \
   'text.lst:4: a Ctrl-Z ends the line'\''s text; the rest of the line is not read: FT>.f>x/f>' \
-  'text.lst:7: a Ctrl-Z at the start of the line ends the list; bytes after it not read: 14: ^Z'
+  'text.lst:5: a Ctrl-Z ends the line'\''s text; the rest of the line is not read: FT>.g>x/g>' \
+  'text.lst:6: the MIME type "^[[31mred" holds a control byte, which is written: FT>.h>^[[31mred>' \
+  'text.lst:7: a Ctrl-Z at the start of the line ends the list; bytes after it not read: 14: ^Z' \
+  -- 'skipped, tag not CS, CR, CF or FT - 1' 'values with control bytes - 1' \
+  'UTF-8 byte order mark - 1' 'lines ended by CR alone - 1' 'CR inside a line - 1' \
+  'Ctrl-Z inside a line - 2' 'Ctrl-Z ending the list early - 1'
 
 # A list saved by Notepad as "Unicode" (UTF-16; here without its byte
-# order mark): said on its first line, and every line is skipped, as the
-# conversion skips it; the CR of each line end is no further news.
+# order mark, and with a blank first line): said once, on its first line,
+# and nothing more of it, though the conversion skips every line.
 settings $'[Server]\r\nList File=unicode.lst\r\n'
-printf 'CS>a>C:\\a>i>\r\nFT>.b>x/b>\r\n' | iconv -f ASCII -t UTF-16LE >"$CWD/unicode.lst"
+printf '\r\nCS>a>C:\\a>i>\r\nFT>.b>x/b>\r\n' | iconv -f ASCII -t UTF-16LE >"$CWD/unicode.lst"
 run -- --check
 expect_exit 3
-expect_stdout_checked unicode.lst 0 0 0 0 \
-  'unicode.lst:1: the list is saved as Unicode (UTF-16); save it as ANSI text; skipped: "C^@S" is not CS, CR, CF or FT: C^@S^@>^@a^@>^@C^@:^@\^@a^@>^@i^@>^@^@' \
-  'unicode.lst:2: skipped: "F^@T" is not CS, CR, CF or FT: ^@F^@T^@>^@.^@b^@>^@x^@/^@b^@>^@^@'
+expect_stdout_checked unicode.lst 0 0 0 0 0 \
+  'unicode.lst:1: the list is saved as Unicode (UTF-16); save it as ANSI text: ^@' \
+  -- 'Unicode (UTF-16) - 1'

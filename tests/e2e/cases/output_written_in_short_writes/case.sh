@@ -17,7 +17,7 @@ for short_write in 4097 all-but-one; do
   rm -f "$CWD/DUNQ_servers.lst"
   run "LD_PRELOAD=${YARB2DUNQ_SHORT_WRITES_LIBRARY:?}" YARB2DUNQ_SHORT_WRITE=$short_write
   expect_exit 0
-  expect_stdout_converted 1800 1800 600 3000
+  expect_stdout_converted 1800 1200 600 3000
   expect_stderr_empty
   expect_files list.lst DUNQ_servers.lst
   compare_with DUNQ_servers.lst "$WORK/expected.lst" "$CWD/DUNQ_servers.lst"

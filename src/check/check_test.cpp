@@ -1,0 +1,128 @@
+// The check of whole lists, read through the conversion's reader from
+// bytes held in memory: what is reported, on which line, and what is not.
+#include "check/check.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "check/list_check.h"
+#include "convert/convert.h"
+#include "read_in_pieces.h"
+#include "text/messages.h"
+
+namespace {
+
+using namespace std::string_view_literals;
+
+void TakeReport(void* context, std::string_view reportLine) {
+  static_cast<std::vector<std::string>*>(context)->emplace_back(reportLine);
+}
+
+struct Checked {
+  std::vector<std::string> reports;
+  ListCheck check;
+};
+
+// Checks `list`, read `pieceSize` bytes at a time.
+Checked CheckOf(std::string_view list, std::size_t pieceSize = 4096) {
+  Language = LangEnglish;
+  ResetCounts();
+  LineReader reader;
+  reader.initialCapacity = 4096;
+  ReadFromString(reader, list, pieceSize);
+  Checked checked;
+  const std::uint64_t reported =
+      CheckList(reader, "l", {TakeReport, &checked.reports}, checked.check);
+  EXPECT_EQ(reported, checked.reports.size());
+  return checked;
+}
+
+std::uint64_t Found(const Checked& checked, Finding kind) {
+  return checked.check.found[static_cast<std::size_t>(kind)];
+}
+
+TEST(CheckList, TakesTheEndOfFileMarkOfOldEditorsAsNoLoss) {
+  const struct {
+    std::string_view list;
+    std::vector<std::string> reports;
+  } cases[] = {
+      // After the last record, on a line of its own, with blanks, line ends
+      // and more of them after it: the end-of-file mark.
+      {"FT>.css>text/css>\x1A", {}},
+      {"FT>.css>text/css>\r\n\x1A", {}},
+      {"FT>.css>text/css>\x1A \r\n\r\n\x1A\x1A  \n", {}},
+      {"; a list\r\nFT>.css>text/css>\r\n\x1A\r\n  \r\n\x1A", {}},
+      // What else the line loses is said all the same.
+      {"FT>.css>\x1A", {"l:1: the MIME type is empty: File Type will be \".css:\": FT>.css>"}},
+      // A record after it, or text: the 0x1A cut a line, or ended the list.
+      {"FT>.a>text/a>\x1A\r\n\r\nFT>.b>text/b>\r\n",
+       {"l:1: a Ctrl-Z ends the line's text; the rest of the line is not read: FT>.a>text/a>"}},
+      {"FT>.a>text/a>\x1A ext>\r\nFT>.b>text/b>\x1A more\r\n",
+       {"l:1: a Ctrl-Z ends the line's text; the rest of the line is not read: FT>.a>text/a>",
+        "l:2: a Ctrl-Z ends the line's text; the rest of the line is not read: FT>.b>text/b>"}},
+      {"FT>.a>text/a>\x1A\r\n\x1A text",
+       {"l:1: a Ctrl-Z ends the line's text; the rest of the line is not read: FT>.a>text/a>",
+        "l:2: a Ctrl-Z at the start of the line ends the list; bytes after it not read: 5: "
+        "^Z text"}},
+      // The line that a 0x1A ends the list at, shown up to its line break.
+      {"FT>.a>text/a>\n\x1A"
+       "FT>.b>text/b>\nFT>.c>text/c>\n",
+       {"l:2: a Ctrl-Z at the start of the line ends the list; bytes after it not read: 28: "
+        "^ZFT>.b>text/b>"}},
+  };
+  for (const auto& testCase : cases) {
+    for (const std::size_t pieceSize : {std::size_t{1}, std::size_t{4096}}) {
+      EXPECT_EQ(CheckOf(testCase.list, pieceSize).reports, testCase.reports)
+          << testCase.list << " in pieces of " << pieceSize;
+    }
+  }
+}
+
+TEST(CheckList, CountsTheUnreadBytesUpToItsLimit) {
+  // 64 MiB after the 0x1A is the most counted: up to that many is said
+  // exactly, one more as "or more".
+  constexpr std::size_t kMostCounted = 64 * 1024 * 1024;
+  std::string list = "\x1A";
+  list.append(kMostCounted - 1, 'x');
+  Checked checked = CheckOf(list, 1 << 20);
+  ASSERT_EQ(checked.reports.size(), 1u);
+  EXPECT_NE(checked.reports[0].find("not read: 67108863: ^Zxxx"), std::string::npos);
+  list += "x";
+  checked = CheckOf(list, 1 << 20);
+  ASSERT_EQ(checked.reports.size(), 1u);
+  EXPECT_NE(checked.reports[0].find("not read: 67108864: ^Zxxx"), std::string::npos);
+  list += "x";
+  checked = CheckOf(list, 1 << 20);
+  ASSERT_EQ(checked.reports.size(), 1u);
+  EXPECT_NE(checked.reports[0].find("not read: 67108864 or more: ^Zxxx"), std::string::npos);
+}
+
+TEST(CheckList, CountsCommentsAndFindingsByKind) {
+  const Checked checked = CheckOf(
+      "; the intranet\r\n# old servers\r\n// TODO\r\nCS>>C:\\a>>\r\nCR>a>>>p>\r\n"
+      "plain text\r\nCR>a>h>80>p>\r\n");
+  EXPECT_EQ(checked.check.comments, 3u);
+  EXPECT_EQ(checked.reports.size(), 4u);
+  EXPECT_EQ(Found(checked, Finding::kEmptyValue), 4u);
+  EXPECT_EQ(Found(checked, Finding::kNotARecord), 1u);
+  EXPECT_EQ(Found(checked, Finding::kNameRepeated), 1u);
+  EXPECT_EQ(Found(checked, Finding::kNotATag), 0u);
+}
+
+TEST(CheckList, SaysUtf16OnceWhateverItsFirstLineHolds) {
+  for (const std::string_view list : {
+           "\r\0\n\0C\0S\0>\0a\0>\0C\0:\0\\\0>\0i\0>\0\r\0\n\0C\0R\0>\0"sv,
+           "\xFF\xFE\r\0\n\0C\0S\0>\0a\0>\0C\0:\0\\\0>\0i\0>\0\r\0\n\0"sv,
+           "\0\r\0\n\0C\0S\0>\0a\0>\0C\0:\0\\\0>\0i\0>\0\r\0\n"sv,
+       }) {
+    const Checked checked = CheckOf(list, 3);
+    ASSERT_EQ(checked.reports.size(), 1u);
+    EXPECT_TRUE(checked.reports[0].starts_with(
+        "l:1: the list is saved as Unicode (UTF-16); save it as ANSI text: "))
+        << checked.reports[0];
+  }
+}
+
+}  // namespace
