@@ -26,7 +26,8 @@ bool FindFiles(bool checking) {
   const bool settingsFound = LocateSettingsFile();
   PrintMessage(settingsFound ? MsgSettingsFileFound : MsgNoSettingsFile);
   if (checking) {
-    PrintLookedAt(CheckText::kSettingsFileAt, SettingsFileLocation());
+    PrintLookedAt(CheckText::kSettingsFileAt,
+                  settingsFound ? SettingsFilePath : SettingsFileLocation());
   }
   if (!settingsFound) {
     return false;

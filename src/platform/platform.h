@@ -54,6 +54,12 @@ std::string AnsiToConsole(std::string_view ansi);
 std::string ReadProfileString(std::string_view section, std::string_view key,
                               const std::string& path);
 
+// `path` as the file system spells it, found as Windows finds a name: in any
+// letter case. Where names are exact (Linux) and the path names no file, a
+// file of its directory whose name differs only in the case of ASCII
+// letters is taken, the first in byte order; the path itself when none.
+std::string PathInAnyCase(const std::string& path);
+
 // True when `name` is an existing file (not a directory or device) whose
 // last-write time can be held as a DOS date and time.
 bool FileExists(const std::string& name);

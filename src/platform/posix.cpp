@@ -5,6 +5,7 @@
 // mapped file that another program truncates or rewrites meanwhile ends the
 // process with SIGBUS, with no report and with buffered output lost, and a
 // mapping takes memory and address space as large as the file.
+#include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -20,6 +21,7 @@
 #include <new>
 #include <vector>
 
+#include "platform/ascii.h"
 #include "platform/codepage.h"
 #include "platform/locale_name.h"
 #include "platform/platform.h"
@@ -263,6 +265,29 @@ std::string ReadProfileString(std::string_view section, std::string_view key,
   }
   close(static_cast<int>(handle));
   return readable ? search.value : std::string();
+}
+
+std::string PathInAnyCase(const std::string& path) {
+  struct stat status {};
+  if (path.empty() || stat(path.c_str(), &status) == 0) {
+    return path;
+  }
+  const std::size_t slash = path.rfind('/');
+  const std::string directory = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+  const std::string_view name = std::string_view(path).substr(slash + 1);
+  DIR* const entries = opendir(directory.c_str());
+  if (entries == nullptr) {
+    return path;
+  }
+  std::string taken;
+  while (const dirent* entry = readdir(entries)) {
+    const std::string_view candidate = entry->d_name;
+    if (EqualsIgnoringAsciiCase(candidate, name) && (taken.empty() || candidate < taken)) {
+      taken = candidate;
+    }
+  }
+  closedir(entries);
+  return taken.empty() ? path : path.substr(0, slash + 1) + taken;
 }
 
 std::string FullPath(const std::string& name) {

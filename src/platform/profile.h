@@ -2,11 +2,13 @@
 // profile functions do. Pure: takes the file's bytes, does no I/O.
 //
 // Lines end at LF, CR LF or CR, and a UTF-8 byte-order mark at the start is
-// skipped. Section and key names match without regard to ASCII case, with
-// spaces and tabs around them removed. A header is '[' name ']', and text
-// after the ']' is ignored. Within the section the first line whose key
-// matches decides: a line without '=' has no value. Spaces and tabs around
-// the value are removed, then one pair of matching quotes (" or ') around it.
+// skipped. A file that begins with the byte order mark of UTF-16 (either
+// byte order), as Windows saves a "Unicode" file, is read as UTF-16 and its
+// value given in UTF-8, as Linux names files. Section and key names match without regard to ASCII
+// case, with spaces and tabs around them removed. A header is '[' name ']', and text after the ']'
+// is ignored. Within the section the first line whose key matches decides: a line without '=' has
+// no value. Spaces and tabs around the value are removed, then one pair of matching quotes (" or ')
+// around it.
 //
 // The bytes may come in pieces of any size, and the search keeps at most
 // kLongestProfileLine bytes of one line, whatever the size of the file: a
@@ -39,6 +41,13 @@ struct ProfileSearch {
   // The last line ended with a CR, so that an LF first in the next piece
   // belongs to it.
   bool afterCarriageReturn = false;
+
+  // The file's encoding, known from its first two bytes; a UTF-16 code
+  // unit, or the high surrogate of a pair, that a piece cut.
+  enum class Encoding { kUnknown, kBytes, kUtf16LittleEndian, kUtf16BigEndian };
+  Encoding encoding = Encoding::kUnknown;
+  std::string pending;
+  char32_t highSurrogate = 0;
 };
 
 // Takes the next bytes of the file; stops taking them once `done`.

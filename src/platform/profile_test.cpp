@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
 #include "platform/profile_corpus.h"
@@ -48,6 +49,55 @@ TEST(FindProfileValue, JudgesLongLinesByTheirStart) {
   EXPECT_EQ(ListFile("[Server]\nList File=" + longest + "\n"), longest);
   EXPECT_EQ(ListFile("[Server]\nList File=" + longest + "n\n"), "");
   EXPECT_EQ(ListFileInPieces("[Server]\nList File=" + longest + "nnn\nList File=b\n", 4096), "");
+}
+
+// UTF-16 text of `ascii` and the code units after it, little- or
+// big-endian, with the byte order mark.
+std::string Utf16(std::string_view ascii, std::initializer_list<char16_t> more, bool bigEndian) {
+  std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+  const auto add = [&bytes, bigEndian](char16_t unit) {
+    const char high = static_cast<char>(unit >> 8);
+    const char low = static_cast<char>(unit & 0xFF);
+    bytes += bigEndian ? high : low;
+    bytes += bigEndian ? low : high;
+  };
+  for (const char c : ascii) {
+    add(static_cast<char16_t>(c));
+  }
+  for (const char16_t unit : more) {
+    add(unit);
+  }
+  return bytes;
+}
+
+// A file saved as "Unicode" by Notepad: read as UTF-16 whatever the pieces
+// cut, its value given in UTF-8 (a pair of surrogates as one character, a
+// surrogate alone as U+FFFD).
+TEST(FindProfileValue, ReadsAFileSavedAsUtf16) {
+  const struct {
+    std::initializer_list<char16_t> name;
+    std::string_view value;
+  } cases[] = {
+      {{u'a', u'.', u'l', u's', u't'}, "a.lst"},
+      {{0x0421, 0x043F, u'.', u'l'}, "\xD0\xA1\xD0\xBF.l"},
+      {{0xD83D, 0xDCC4, u'x'}, "\xF0\x9F\x93\x84x"},
+      {{0xD83D, u'x', 0xDCC4}, "\xEF\xBF\xBDx\xEF\xBF\xBD"},
+  };
+  for (const auto& testCase : cases) {
+    for (const bool bigEndian : {false, true}) {
+      std::string content = Utf16("[Server]\r\nList File=", testCase.name, bigEndian);
+      content += Utf16("\r\n", {}, bigEndian).substr(2);
+      EXPECT_EQ(ListFile(content), testCase.value);
+      for (const std::size_t pieceSize : {1UL, 3UL, 4096UL}) {
+        EXPECT_EQ(ListFileInPieces(content, pieceSize), testCase.value) << pieceSize;
+      }
+    }
+  }
+  // Without the mark, zero bytes are bytes of the value, as before.
+  EXPECT_EQ(ListFile(std::string_view("[Server]\nList File=a\0b\n", 23)),
+            std::string_view("a\0b", 3));
+  // A file of one byte.
+  EXPECT_EQ(ListFile("x"), "");
 }
 
 }  // namespace

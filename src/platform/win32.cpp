@@ -222,13 +222,19 @@ HandleType TypeOfHandle(FileHandle handle) {
   }
 }
 
+// Windows finds a name in any letter case itself.
+std::string PathInAnyCase(const std::string& path) { return path; }
+
 bool IsPipe(FileHandle handle) {
   const HANDLE system = AsHandle(handle);
   return system != nullptr && system != INVALID_HANDLE_VALUE &&
          GetFileType(system) == FILE_TYPE_PIPE;
 }
 
-bool ReaderHasGone(ErrorCode code) { return code == ERROR_NO_DATA || code == ERROR_BROKEN_PIPE; }
+bool ReaderHasGone(ErrorCode code) {
+  // Wine gives ERROR_PIPE_NOT_CONNECTED where Windows gives ERROR_NO_DATA.
+  return code == ERROR_NO_DATA || code == ERROR_BROKEN_PIPE || code == ERROR_PIPE_NOT_CONNECTED;
+}
 
 std::string_view ModuleName() {
   // As long as a path can be.

@@ -17,7 +17,7 @@ std::string SettingsFileLocation() {
 }
 
 bool LocateSettingsFile() {
-  std::string path = SettingsFileLocation();
+  std::string path = platform::PathInAnyCase(SettingsFileLocation());
   if (!platform::FileExists(path)) {
     return false;
   }
