@@ -255,11 +255,48 @@ void Fill(std::string& out, std::string_view pattern, std::initializer_list<Valu
   out += pattern;
 }
 
+// Which kinds of bytes a line holds, tested eight at a time: most lines
+// hold neither, and need no test of each value.
+struct LineBytes {
+  bool control = false;  // below 0x20, or 0x7F
+  bool high = false;     // from 0x80 on
+};
+
+LineBytes BytesOf(std::string_view line) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101u;
+  constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+  std::uint64_t controls = 0;
+  std::uint64_t highs = 0;
+  const auto take = [&](std::uint64_t bytes) {
+    // Each byte's low seven bits plus 0x60 reach the high bit from 0x20 on,
+    // plus 1 only at 0x7F; no sum carries into the next byte.
+    const std::uint64_t low7 = bytes & ~kHighBits;
+    const std::uint64_t fromSpace = low7 + 0x60 * kOnes;
+    const std::uint64_t isDelete = low7 + kOnes;
+    controls |= (~fromSpace | isDelete) & ~bytes;
+    highs |= bytes;
+  };
+  std::size_t at = 0;
+  for (; at + 8 <= line.size(); at += 8) {
+    std::uint64_t bytes = 0;
+    std::memcpy(&bytes, line.data() + at, 8);
+    take(bytes);
+  }
+  if (at < line.size()) {
+    // The rest, padded with spaces: neither kind.
+    std::uint64_t bytes = 0x2020202020202020u;
+    std::memcpy(&bytes, line.data() + at, line.size() - at);
+    take(bytes);
+  }
+  return {(controls & kHighBits) != 0, (highs & kHighBits) != 0};
+}
+
 // Where the findings of one line go: each after "; " but the first, and
 // counted by kind.
 struct Findings {
   ListCheck& check;
   std::string& text;
+  LineBytes bytes;
   const Texts& texts = TextsOfLanguage();
 
   void Say(Finding kind, std::string_view pattern, std::initializer_list<Value> values = {}) {
@@ -403,7 +440,7 @@ void CheckBytes(Findings& findings, Field field, std::string_view value, bool tr
     }
     value = Trim(value);
   }
-  if (HasControlByte(value)) {
+  if (findings.bytes.control && HasControlByte(value)) {
     findings.Say(Finding::kControlByte, {Text(name), Quoted(value)});
   }
 }
@@ -490,11 +527,6 @@ bool IsUtf8WithSequences(std::string_view line) {
   return sequences;
 }
 
-bool HasHighByte(std::string_view line) {
-  return std::any_of(line.begin(), line.end(),
-                     [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-}
-
 // What the check finds in the text of the list: its encoding, once, and the
 // bytes that the reader took out of a line, on every line they were.
 void ExamineText(Findings& findings, std::uint64_t number, std::string_view line,
@@ -512,7 +544,7 @@ void ExamineText(Findings& findings, std::uint64_t number, std::string_view line
       check.encodingSaid = true;
     }
   }
-  if (!check.encodingSaid && !check.utf8Decided && HasHighByte(line)) {
+  if (!check.encodingSaid && !check.utf8Decided && findings.bytes.high) {
     // The first line with such bytes decides: text of an ANSI code page
     // is almost never UTF-8 too.
     check.utf8Decided = true;
@@ -582,9 +614,9 @@ void ExamineName(Findings& findings, std::uint64_t number, const PendingName& pe
 // made ":"; its first part, the name, and its second, the MIME type.
 void ExamineFileType(Findings& findings, std::uint64_t number, std::string_view line) {
   const std::string_view type = line.substr(line.find('>') + 1);
-  std::string written(type);
-  std::replace(written.begin(), written.end(), '>', ':');
-  const auto sayEmpty = [&findings, &written](Field field) {
+  const auto sayEmpty = [&findings, type](Field field) {
+    std::string written(type);
+    std::replace(written.begin(), written.end(), '>', ':');
     std::string consequence;
     Fill(consequence, findings.texts.willBe, {Text("File Type"), Quoted(written)});
     findings.Say(Finding::kEmptyValue, {Text(findings.FieldName(field)), Text(consequence)});
@@ -613,7 +645,7 @@ void ExamineFileType(Findings& findings, std::uint64_t number, std::string_view 
         type.substr(nameEnd + 1, type.find('>', nameEnd + 1) - nameEnd - 1);
     if (Trim(mime).empty()) {
       sayEmpty(Field::kMime);
-    } else if (HasControlByte(mime)) {
+    } else if (findings.bytes.control && HasControlByte(mime)) {
       findings.Say(Finding::kControlByte, {Text(findings.FieldName(Field::kMime)), Quoted(mime)});
     }
   }
@@ -815,54 +847,64 @@ namespace {
 
 constexpr std::size_t kParts = std::size_t{1} << NameUses::kPartBits;
 
-NameUses::Part& PartOf(NameUses& uses, std::uint64_t hash) {
-  return uses.parts[hash >> (64 - NameUses::kPartBits)];
-}
-
-// Where an entry of `hashLow` belongs in a part of `size` entries: the
-// hash's low half scaled to the size, so that the entries stand in the
-// order of their hashes.
+// Where an entry of `hashLow` belongs in a part of `size` homes: the hash's
+// low half scaled to the size, so that homes rise with hashes.
 std::uint32_t HomeOf(std::uint32_t hashLow, std::uint32_t size) {
   return static_cast<std::uint32_t>((std::uint64_t{hashLow} * size) >> 32);
 }
 
-// Places `entry` in `part`, which has room: Robin Hood, each entry as
-// near its home as the ones before it let it be, in the order of homes.
-void Place(NameUses::Part& part, NameUses::Entry entry) {
-  const std::uint32_t size = part.size;
-  std::uint32_t slot = HomeOf(entry.hashLow, size);
-  std::uint32_t distance = 0;
-  for (;;) {
-    NameUses::Entry& here = part.entries[slot];
-    if (here.line == 0) {
-      here = entry;
-      return;
+// The entries of a part stand in the order of their hashes' low halves,
+// each at its home or as near after it as the ones before let it be: the
+// place of each is the later of its home and the place after the entry
+// before it. So a name is looked for from its home on, past the entries of
+// lower hashes, and the entries after the place of a new one move up one.
+
+// Places the entries of `part` in order in `entries`, `room` of them, for
+// `size` homes, in one pass; gives the place after the last, or more than
+// `room` when they do not fit.
+std::uint64_t PlaceAll(const NameUses::Part& part, NameUses::Entry* entries, std::uint32_t room,
+                       std::uint32_t size) {
+  std::uint32_t next = 0;  // the first place that the next entry may take
+  for (std::uint32_t i = 0; i < part.room; ++i) {
+    const NameUses::Entry& entry = part.entries[i];
+    if (entry.line != 0) {
+      const std::uint32_t place = std::max(HomeOf(entry.hashLow, size), next);
+      if (place >= room) {
+        return std::uint64_t{room} + 1;
+      }
+      entries[place] = entry;
+      next = place + 1;
     }
-    const std::uint32_t home = HomeOf(here.hashLow, size);
-    const std::uint32_t hereDistance = slot >= home ? slot - home : slot + size - home;
-    if (hereDistance < distance) {
-      std::swap(here, entry);
-      distance = hereDistance;
-    }
-    slot = slot + 1 == size ? 0 : slot + 1;
-    ++distance;
   }
+  return next;
 }
 
-// Gives `part` a fifth more room (at least 8 entries), placing every entry
-// anew.
+// Gives `part` a fifth more homes (at least 8 more), placing its entries
+// anew, with room for kOverflow more entries past the last home and past
+// the last entry.
 void Grow(NameUses::Part& part) {
   const std::uint32_t size = std::max<std::uint32_t>(part.size + part.size / 5, part.size + 8);
-  NameUses::Part grown;
-  grown.entries = std::make_unique<NameUses::Entry[]>(size);
-  grown.size = size;
-  grown.used = part.used;
-  for (std::uint32_t i = 0; i < part.size; ++i) {
-    if (part.entries[i].line != 0) {
-      Place(grown, part.entries[i]);
+  std::uint32_t room = size + NameUses::kOverflow;
+  for (;;) {
+    auto entries = std::make_unique<NameUses::Entry[]>(room);
+    if (PlaceAll(part, entries.get(), room, size) + NameUses::kOverflow <= room) {
+      part.entries = std::move(entries);
+      break;
     }
+    room += NameUses::kOverflow;
   }
-  part = std::move(grown);
+  part.size = size;
+  part.room = room;
+}
+
+// The place of the first entry at or after the home of `hashLow` whose
+// hash's low half is not below it, or of the first empty entry.
+std::uint32_t PlaceFrom(const NameUses::Part& part, std::uint32_t hashLow) {
+  std::uint32_t place = HomeOf(hashLow, part.size);
+  while (part.entries[place].line != 0 && part.entries[place].hashLow < hashLow) {
+    ++place;
+  }
+  return place;
 }
 
 }  // namespace
@@ -880,37 +922,39 @@ std::uint64_t FirstUseOfHash(NameUses& uses, std::uint64_t hash, std::uint64_t l
   if (uses.parts.empty()) {
     uses.parts.resize(kParts);
   }
-  NameUses::Part& part = PartOf(uses, hash);
-  const NameUses::Entry entry{static_cast<std::uint32_t>(hash),
-                              static_cast<std::uint32_t>(hash >> 32),
-                              static_cast<std::uint32_t>(line)};
-  // In the order of homes: the search ends at an empty entry or at one
-  // nearer its home than this one would be.
+  NameUses::Part& part = uses.parts[hash >> (64 - NameUses::kPartBits)];
+  const NameUses::Entry entry{static_cast<std::uint32_t>(hash), static_cast<std::uint32_t>(line),
+                              static_cast<std::uint16_t>(hash >> 32)};
   if (part.size != 0) {
-    std::uint32_t slot = HomeOf(entry.hashLow, part.size);
-    for (std::uint32_t distance = 0;; ++distance) {
-      const NameUses::Entry& here = part.entries[slot];
-      if (here.line == 0) {
-        break;
+    for (std::uint32_t place = PlaceFrom(part, entry.hashLow);
+         part.entries[place].line != 0 && part.entries[place].hashLow == entry.hashLow; ++place) {
+      if (part.entries[place].hashHigh == entry.hashHigh) {
+        return part.entries[place].line;
       }
-      if (here.hashLow == entry.hashLow && here.hashHigh == entry.hashHigh) {
-        return here.line;
-      }
-      const std::uint32_t home = HomeOf(here.hashLow, part.size);
-      if ((slot >= home ? slot - home : slot + part.size - home) < distance) {
-        break;
-      }
-      slot = slot + 1 == part.size ? 0 : slot + 1;
     }
   }
   if (line == 0 || line > UINT32_MAX) {
     return 0;
   }
-  // At most nine tenths full.
+  // At most nine tenths of the homes used, and an empty entry after the
+  // place, within the overflow.
   if (std::uint64_t{part.used + 1} * 10 > std::uint64_t{part.size} * 9) {
     Grow(part);
   }
-  Place(part, entry);
+  for (;;) {
+    const std::uint32_t place = PlaceFrom(part, entry.hashLow);
+    std::uint32_t empty = place;
+    while (empty < part.room && part.entries[empty].line != 0) {
+      ++empty;
+    }
+    if (empty < part.room) {
+      std::memmove(&part.entries[place + 1], &part.entries[place],
+                   (empty - place) * sizeof(NameUses::Entry));
+      part.entries[place] = entry;
+      break;
+    }
+    Grow(part);
+  }
   ++part.used;
   ++uses.used;
   return 0;
@@ -959,7 +1003,7 @@ void ExamineLine(ListCheck& check, std::uint64_t number, std::string_view line, 
   if (check.utf16) {
     return;
   }
-  Findings findings{check, findingsText};
+  Findings findings{check, findingsText, BytesOf(line)};
   if (kind == RecordKind::kNone && IsComment(line)) {
     // A comment loses nothing; what it says of the list's text is said.
     ++check.comments;
@@ -988,13 +1032,13 @@ void ExamineLine(ListCheck& check, std::uint64_t number, std::string_view line, 
 }
 
 void DescribeEndOfTextInLine(ListCheck& check, std::string& findingsText) {
-  Findings findings{check, findingsText};
+  Findings findings{check, findingsText, {}};
   findings.Say(Finding::kEndOfTextInLine);
 }
 
 void DescribeEndOfList(ListCheck& check, std::uint64_t unread, bool atLeast,
                        std::string& findingsText) {
-  Findings findings{check, findingsText};
+  Findings findings{check, findingsText, {}};
   if (atLeast) {
     findings.Say(Finding::kEndOfList, findings.texts.endOfListAtLeast, {Number(unread)});
   } else {

@@ -17,23 +17,29 @@
 #include "convert/record.h"
 
 // The first use of each name, by record kind, for the repeated-name test.
-// A name is kept as the 64-bit hash of its kind and letters and the line of
-// its first use, 12 bytes, in one of kParts tables chosen by the hash's top
-// bits. Each table is open-addressed in the order of its entries' homes
-// (Robin Hood), kept at most 90 % full and grown by a fifth: the names take
-// 13 to 16 bytes each, and a growth moves one small table, never the whole.
+// A name is kept as 60 bits of the 64-bit hash of its kind and letters and
+// the line of its first use, in 10 bytes, in one of kParts tables chosen by
+// the hash's top bits. Each table holds its entries in the order of their hashes, each at
+// the home that its hash gives or just after, with room for kOverflow more
+// past the last one; at most 90 % of its homes are used, and it grows by a
+// fifth: the names take 11 to 14 bytes each, and a growth moves one small
+// table, in one pass.
 struct NameUses {
-  struct Entry {
+  // Of the hash: the low half, which gives the home, and the 16 bits above
+  // it; the part takes the top 12.
+  struct [[gnu::packed, gnu::aligned(2)]] Entry {
     std::uint32_t hashLow;
-    std::uint32_t hashHigh;
     std::uint32_t line;  // 0: an empty entry
+    std::uint16_t hashHigh;
   };
   struct Part {
-    std::unique_ptr<Entry[]> entries;
-    std::uint32_t size = 0;
+    std::unique_ptr<Entry[]> entries;  // room of them
+    std::uint32_t size = 0;            // homes
+    std::uint32_t room = 0;            // kOverflow past the last entry, at least
     std::uint32_t used = 0;
   };
   static constexpr unsigned kPartBits = 12;
+  static constexpr std::uint32_t kOverflow = 32;
   std::vector<Part> parts;  // kParts of them, made at the first name
   std::size_t used = 0;
 };

@@ -218,13 +218,14 @@ TEST_F(ListCheckTest, FirstUseKeepsEveryNameAsTheTablesGrow) {
   }
   EXPECT_EQ(FirstUse(uses, RecordKind::kFrame, "site1", 2 * kNames + 1), 0u);
   EXPECT_EQ(uses.used, kNames + 1);
-  // At most 16 bytes a name beyond the tables' first entries, 8 each.
+  // At most 16 bytes a name beyond each table's first homes and overflow.
   std::size_t entries = 0;
   for (const NameUses::Part& part : uses.parts) {
     EXPECT_LE(part.used * 10, part.size * 9);
-    entries += part.size;
+    entries += part.room;
   }
-  EXPECT_LE(entries * sizeof(NameUses::Entry), uses.used * 16 + uses.parts.size() * 8 * 12);
+  EXPECT_LE(entries * sizeof(NameUses::Entry),
+            uses.used * 16 + uses.parts.size() * (8 + NameUses::kOverflow) * 12);
 }
 
 TEST_F(ListCheckTest, KeepsHashesOfEveryShapeAndLinesOfThirtyTwoBits) {
