@@ -34,12 +34,16 @@ constexpr std::array<UsageParts, 2> kUsage = {{
         "and the list file that its key \"List File\" of section [Server] names,\r\n"
         "and writes every record of that list to DUNQ_servers.lst in the current\r\n"
         "folder, emptying a file of that name. With --check it writes nothing and\r\n"
-        "names each line of the list that the conversion would skip, cut or empty.\r\n"
+        "names each line of the list that the conversion would skip, cut, empty or\r\n"
+        "write oddly; blank lines, comments (lines that begin with \";\", \"#\" or\r\n"
+        "\"//\") and a Ctrl-Z at the end of the file are no loss, and it ends with\r\n"
+        "the counts, the comments, and the findings by reason.\r\n"
         "\r\n"
         "Exit code: 0 the run completed, or the check found nothing to report;\r\n"
-        "1 a file operation failed (reported on standard error); 2 an argument\r\n"
-        "that the program does not take; 3 the check found lines to report, or\r\n"
-        "did not find YARB.INI or the list.\r\n",
+        "1 a file operation failed (reported on standard error), or the reader\r\n"
+        "of the check's pipe stopped reading; 2 an argument that the program does\r\n"
+        "not take; 3 the check found lines to report, or did not find YARB.INI or\r\n"
+        "the list.\r\n",
         "check the list, write nothing",
         "show this text and exit",
         "show the version and exit",
@@ -56,12 +60,16 @@ constexpr std::array<UsageParts, 2> kUsage = {{
         "и файл списка, названный в нём ключом \"List File\" раздела [Server],\r\n"
         "и пишет каждую запись списка в DUNQ_servers.lst в текущей папке,\r\n"
         "очищая прежний файл с этим именем. С --check ничего не пишет, а называет\r\n"
-        "каждую строку списка, которую перенос пропустит, обрежет или опустошит.\r\n"
+        "каждую строку списка, которую перенос пропустит, обрежет, опустошит или\r\n"
+        "запишет не так; пустые строки, комментарии (строки, которые начинаются с\r\n"
+        "\";\", \"#\" или \"//\") и Ctrl-Z в конце файла потерей не считаются; в конце\r\n"
+        "идут счётчики, комментарии и находки по причинам.\r\n"
         "\r\n"
         "Код выхода: 0 работа доведена до конца, или проверка ничего не нашла;\r\n"
-        "1 ошибка файловой операции (о ней сказано в потоке ошибок); 2 аргумент,\r\n"
-        "которого программа не принимает; 3 проверка нашла строки для отчёта\r\n"
-        "или не нашла YARB.INI либо список.\r\n"_cp1251,
+        "1 ошибка файловой операции (о ней сказано в потоке ошибок), или читатель\r\n"
+        "канала проверки перестал читать; 2 аргумент, которого программа не\r\n"
+        "принимает; 3 проверка нашла строки для отчёта или не нашла YARB.INI либо\r\n"
+        "список.\r\n"_cp1251,
         "проверить список, ничего не записывая"_cp1251,
         "показать этот текст и выйти"_cp1251,
         "показать версию и выйти"_cp1251,

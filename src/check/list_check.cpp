@@ -911,7 +911,8 @@ std::uint32_t PlaceFrom(const NameUses::Part& part, std::uint32_t hashLow) {
 
 void PrepareFirstUse(const NameUses& uses, std::uint64_t hash) {
   if (!uses.parts.empty()) {
-    const NameUses::Part& part = uses.parts[hash >> (64 - NameUses::kPartBits)];
+    const NameUses::Part& part =
+        uses.parts[static_cast<std::size_t>(hash >> (64 - NameUses::kPartBits))];
     if (part.size != 0) {
       __builtin_prefetch(&part.entries[HomeOf(static_cast<std::uint32_t>(hash), part.size)]);
     }
@@ -922,7 +923,7 @@ std::uint64_t FirstUseOfHash(NameUses& uses, std::uint64_t hash, std::uint64_t l
   if (uses.parts.empty()) {
     uses.parts.resize(kParts);
   }
-  NameUses::Part& part = uses.parts[hash >> (64 - NameUses::kPartBits)];
+  NameUses::Part& part = uses.parts[static_cast<std::size_t>(hash >> (64 - NameUses::kPartBits))];
   const NameUses::Entry entry{static_cast<std::uint32_t>(hash), static_cast<std::uint32_t>(line),
                               static_cast<std::uint16_t>(hash >> 32)};
   if (part.size != 0) {

@@ -168,8 +168,44 @@ ErrorCode ReadBytes(FileHandle handle, char* buffer, std::size_t size, std::size
   return kSuccess;
 }
 
+namespace {
+
+// Text for a console, whose code page the user may have changed (chcp 1251,
+// chcp 65001): written as Unicode, from the OEM code page that the program
+// converted it to, so that the console shows the same characters whatever
+// its code page. False when the handle is no console, or the text does not
+// convert.
+bool WriteToConsole(HANDLE handle, std::string_view bytes) {
+  DWORD mode = 0;
+  if (IsAscii(bytes) || bytes.size() > kLargestTransfer || !GetConsoleMode(handle, &mode)) {
+    return false;
+  }
+  const int count = static_cast<int>(bytes.size());
+  std::wstring wide(bytes.size(), L'\0');
+  const int units = MultiByteToWideChar(CP_OEMCP, 0, bytes.data(), count, wide.data(), count);
+  if (units <= 0) {
+    return false;
+  }
+  for (int written = 0; written < units;) {
+    DWORD count = 0;
+    if (!WriteConsoleW(handle, wide.data() + written, static_cast<DWORD>(units - written), &count,
+                       nullptr) ||
+        count == 0) {
+      return false;
+    }
+    written += static_cast<int>(count);
+  }
+  return true;
+}
+
+}  // namespace
+
 ErrorCode WriteBytes(FileHandle handle, std::string_view bytes, std::size_t& bytesWritten) {
   bytesWritten = 0;
+  if (WriteToConsole(AsHandle(handle), bytes)) {
+    bytesWritten = bytes.size();
+    return kSuccess;
+  }
   while (bytesWritten < bytes.size()) {
     DWORD count = 0;
     const DWORD chunk = static_cast<DWORD>(std::min(bytes.size() - bytesWritten, kLargestTransfer));

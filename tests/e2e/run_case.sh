@@ -261,11 +261,15 @@ usage_lines() {
       'и файл списка, названный в нём ключом "List File" раздела [Server],'
       "и пишет каждую запись списка в DUNQ_servers.lst в текущей папке,"
       "очищая прежний файл с этим именем. С --check ничего не пишет, а называет"
-      "каждую строку списка, которую перенос пропустит, обрежет или опустошит." ""
+      "каждую строку списка, которую перенос пропустит, обрежет, опустошит или"
+      "запишет не так; пустые строки, комментарии (строки, которые начинаются с"
+      '";", "#" или "//") и Ctrl-Z в конце файла потерей не считаются; в конце'
+      "идут счётчики, комментарии и находки по причинам." ""
       "Код выхода: 0 работа доведена до конца, или проверка ничего не нашла;"
-      "1 ошибка файловой операции (о ней сказано в потоке ошибок); 2 аргумент,"
-      "которого программа не принимает; 3 проверка нашла строки для отчёта"
-      "или не нашла YARB.INI либо список." ""
+      "1 ошибка файловой операции (о ней сказано в потоке ошибок), или читатель"
+      "канала проверки перестал читать; 2 аргумент, которого программа не"
+      "принимает; 3 проверка нашла строки для отчёта или не нашла YARB.INI либо"
+      "список." ""
       "  --check     проверить список, ничего не записывая"
       "  $help  показать этот текст и выйти"
       "  --version   показать версию и выйти")
@@ -278,11 +282,15 @@ usage_lines() {
       'and the list file that its key "List File" of section [Server] names,'
       "and writes every record of that list to DUNQ_servers.lst in the current"
       "folder, emptying a file of that name. With --check it writes nothing and"
-      "names each line of the list that the conversion would skip, cut or empty." ""
+      "names each line of the list that the conversion would skip, cut, empty or"
+      'write oddly; blank lines, comments (lines that begin with ";", "#" or'
+      '"//") and a Ctrl-Z at the end of the file are no loss, and it ends with'
+      "the counts, the comments, and the findings by reason." ""
       "Exit code: 0 the run completed, or the check found nothing to report;"
-      "1 a file operation failed (reported on standard error); 2 an argument"
-      "that the program does not take; 3 the check found lines to report, or"
-      "did not find YARB.INI or the list." ""
+      "1 a file operation failed (reported on standard error), or the reader"
+      "of the check's pipe stopped reading; 2 an argument that the program does"
+      "not take; 3 the check found lines to report, or did not find YARB.INI or"
+      "the list." ""
       "  --check     check the list, write nothing"
       "  $help  show this text and exit"
       "  --version   show the version and exit")
