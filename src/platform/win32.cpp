@@ -187,13 +187,13 @@ bool WriteToConsole(HANDLE handle, std::string_view bytes) {
     return false;
   }
   for (int written = 0; written < units;) {
-    DWORD count = 0;
-    if (!WriteConsoleW(handle, wide.data() + written, static_cast<DWORD>(units - written), &count,
-                       nullptr) ||
-        count == 0) {
+    DWORD unitsWritten = 0;
+    if (!WriteConsoleW(handle, wide.data() + written, static_cast<DWORD>(units - written),
+                       &unitsWritten, nullptr) ||
+        unitsWritten == 0) {
       return false;
     }
-    written += static_cast<int>(count);
+    written += static_cast<int>(unitsWritten);
   }
   return true;
 }

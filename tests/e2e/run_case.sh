@@ -102,7 +102,7 @@ file() {
 case_file() { cp "$CASE_DIR/${2:-$1}" "$CWD/$1"; }
 
 # run [--stdout=PATH|--stdout=closed|--stdout=fd:N|--stdout=console] [--append-stdout]
-#     [--stdin-closed]
+#     [--stdin-closed] [--code-page=N]
 #     [--directory=RELATIVE]
 #     [--file-size-limit=KIB] [--address-space-limit=KIB] [--unprivileged]
 #     [--peak-memory] [VARIABLE=VALUE...] [-- ARGUMENT...]
@@ -112,12 +112,13 @@ case_file() { cp "$CASE_DIR/${2:-$1}" "$CWD/$1"; }
 # the folder RELATIVE to the working directory instead, entered a folder at
 # a time, so that it may lie deeper than a path can name. --stdout=console
 # runs it with standard output on a pseudo-terminal (`script`), what it
-# shows saved in $WORK/console.
+# shows saved in $WORK/console; --code-page (Windows only) first sets the
+# console's code page, as chcp does in cmd.
 # --peak-memory measures its peak resident memory (Linux only; see
 # expect_peak_memory_at_most).
 run() {
   local stdout=$WORK/stdout append=0 limit= address_space= stdin_closed=0 directory=
-  local variables=() user=() measure=() arguments=()
+  local variables=() user=() measure=() arguments=() code_page=
   while (($#)); do
     local argument=$1
     shift
@@ -129,6 +130,7 @@ run() {
       --stdout=*) stdout=${argument#--stdout=} ;;
       --append-stdout) append=1 ;;
       --stdin-closed) stdin_closed=1 ;;
+      --code-page=*) code_page=${argument#--code-page=} ;;
       --directory=*) directory=${argument#--directory=} ;;
       --file-size-limit=*) limit=${argument#--file-size-limit=} ;;
       --address-space-limit=*) address_space=${argument#--address-space-limit=} ;;
@@ -193,9 +195,13 @@ run() {
     if ((stdin_closed)); then
       exec <&-
     fi
+    local program=("$PROGRAM")
+    if [[ -n $code_page ]]; then
+      program=(cmd /c "chcp $code_page > nul & Z:${PROGRAM//\//\\}")
+    fi
     local command=(env -u LC_ALL -u LC_MESSAGES -u LC_CTYPE -u LANG -u LANGUAGE
       "WINDIR=$WINDOWS_DIR" "${variables[@]}" "${user[@]}" "${measure[@]}" "${EMULATOR[@]}"
-      "$PROGRAM" "${arguments[@]}")
+      "${program[@]}" "${arguments[@]}")
     if [[ $stdout == console ]]; then
       exec script -qefc "$(printf '%q ' "${command[@]}")" /dev/null </dev/null >"$WORK/console"
     fi
