@@ -40,6 +40,7 @@ struct NameUses {
   };
   static constexpr unsigned kPartBits = 12;
   static constexpr std::uint32_t kOverflow = 32;
+  static constexpr std::uint32_t kFirstHomes = 32;
   std::vector<Part> parts;  // kParts of them, made at the first name
   std::size_t used = 0;
 };

@@ -4,13 +4,25 @@
 #define YARB2DUNQ_PLATFORM_ASCII_H_
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 // Whether every byte of `text` is ASCII, which every code page shows as it
-// is: such text needs no conversion.
+// is: such text needs no conversion. Eight bytes at a time: the check tests
+// every line it reports.
 inline bool IsAscii(std::string_view text) {
-  return std::all_of(text.begin(), text.end(),
-                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  std::uint64_t high = 0;
+  std::size_t at = 0;
+  for (; at + 8 <= text.size(); at += 8) {
+    std::uint64_t bytes = 0;
+    std::memcpy(&bytes, text.data() + at, 8);
+    high |= bytes;
+  }
+  for (; at < text.size(); ++at) {
+    high |= static_cast<unsigned char>(text[at]);
+  }
+  return (high & 0x8080808080808080u) == 0;
 }
 
 inline char AsciiLower(char c) {
