@@ -84,11 +84,14 @@ tight_cpu=$(column_median 9)
 tight_ratio=$(ratio_median 1 8)
 
 # The check of the same list, paired with the conversion: it writes no file
-# but reports on standard output (here to /dev/null), and ends with 3 when
-# it reports anything.
+# of its own but reports on standard output, here to a file made anew, as
+# "yarb2dunq --check >report.txt" does (to a console or to /dev/null, a
+# character device, each report line is a write of its own); it ends with 3
+# when it reports anything.
 check_list() {
+  rm -f "$work/report.txt"
   (cd "$work/yarb" && WINDIR=$work/windows "$bin/measure" "$work/measured" \
-    "$bin/yarb2dunq" --check >/dev/null 2>&1 || true)
+    "$bin/yarb2dunq" --check >"$work/report.txt" 2>&1 || true)
   cat "$work/measured"
 }
 echo "yarb2dunq --check and the conversion, $rounds paired rounds..."
@@ -258,13 +261,28 @@ if [[ -f $bin/windows-x86/yarb2dunq.exe && -x /usr/lib/wine/wine && -x /usr/lib/
 fi
 
 big_kib="skipped"
+big_check="skipped"
 if [[ -z ${BENCH_SKIP_1GB-} ]]; then
-  echo "peak memory on a list of 1 GB..."
+  echo "peak memory on a list of 1 GB, converted and checked..."
   "$bin/generate_list" "$work/big.lst" 1000
   list_to_convert "$work/big.lst"
   read -r _ big_kib _ _ < <(cd "$work/big" && WINDIR=$work/windows measure "$bin/yarb2dunq")
+  rm -f "$work/big/DUNQ_servers.lst"
+  # The check keeps each distinct name: the records less the repeats it
+  # reported. Its report (hundreds of MB) is read for the summary alone.
+  (cd "$work/big" && WINDIR=$work/windows "$bin/measure" "$work/measured" \
+    "$bin/yarb2dunq" --check 2>/dev/null | tail -n 40 >"$work/big_summary") || true
+  read -r _ big_check_kib _ _ <"$work/measured"
+  big_check=$(tr -d '\r' <"$work/big_summary" | awk -v kib="$big_check_kib" -v base="$big_kib" '
+    /^(Servers|Redirects|Frames|file types) - / { records += $NF }
+    /^names repeated - / { repeated = $NF }
+    END {
+      names = records - repeated
+      printf "%d KiB for %d distinct names: %.1f bytes a name beyond the conversion'"'"'s %d KiB",
+        kib, names, (kib - base) * 1024 / names, base
+    }')
   big_kib="$big_kib KiB"
-  rm -f "$work/big.lst" "$work/big/DUNQ_servers.lst"
+  rm -f "$work/big.lst"
 fi
 
 # The machine, for the line above the table.
@@ -283,7 +301,8 @@ awk -v mb="$((input_bytes / 1000000))" -v out="$((output_bytes / 1000000))" \
   -v hello_static_s="$hello_static_seconds" -v start_ins="$start_instructions" \
   -v check_ins="$check_instructions" -v reported="$check_reported" -v records="$records" \
   -v tight="$tight_seconds" -v tight_cpu="$tight_cpu" -v tight_ratio="$tight_ratio" \
-  -v kind_ins="$kind_instructions" -v wine_start="$wine_start" -v wine_cpu="$wine_cpu" '
+  -v kind_ins="$kind_instructions" -v wine_start="$wine_start" -v wine_cpu="$wine_cpu" \
+  -v big_check="$big_check" '
 function row(name, value) { printf "| %s | %s |\n", name, value }
 BEGIN {
   printf "\nMeasured on %s on %s; a list of %d MB (output %d MB), medians of %d paired rounds\n", day, machine, mb, out, rounds
@@ -305,5 +324,6 @@ BEGIN {
   row("`.exe` under Wine, ten lines: CPU against a trivial mingw-w64 program (25 pairs)", wine_start)
   row("`.exe` under Wine: user CPU per 100 MB against Linux (means of 15 pairs)", wine_cpu)
   row("`--check`: time, against the conversion", sprintf("%.3f s, %.2f times", check, check_ratio))
-  row("`--check`: instructions a byte, peak memory", sprintf("%s, %d KiB (%.1f bytes a record; %d records, %d lines reported)", check_ins, check_kib, check_kib * 1024 / records, records, reported))
+  row("`--check`: instructions a byte, peak memory", sprintf("%s, %d KiB (%d records, %d lines reported)", check_ins, check_kib, records, reported))
+  row("`--check` of a list of 1 GB: peak memory", big_check)
 }'

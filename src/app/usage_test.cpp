@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "text/messages.h"
@@ -48,6 +49,11 @@ TEST(Usage, RefusedArgumentIsShownWithoutControlBytes) {
   Language = LangEnglish;
   EXPECT_EQ(RefusedArgumentText("-h"), "yarb2dunq: unknown argument \"-h\"");
   EXPECT_EQ(RefusedArgumentText("\x1B[2J"), "yarb2dunq: unknown argument \"^[[2J\"");
+  // Cut after its first 60 bytes: a list's path given by mistake fits a line.
+  EXPECT_EQ(RefusedArgumentText(std::string(60, 'a')),
+            "yarb2dunq: unknown argument \"" + std::string(60, 'a') + "\"");
+  EXPECT_EQ(RefusedArgumentText(std::string(61, 'a')),
+            "yarb2dunq: unknown argument \"" + std::string(60, 'a') + "...\"");
 }
 
 // Every line of the usage fits an 80-column console with room for the

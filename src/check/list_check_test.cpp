@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,19 @@ std::string FindingsOf(std::string_view line, const LineDrops& drops = {}) {
   std::string findings;
   ExamineLine(check, 2, line, KindOfLine(line), drops, findings);
   return findings;
+}
+
+// The findings of each line of a list, examined in turn by one check.
+std::vector<std::string> FindingsOfLines(std::span<const std::string_view> lines) {
+  ListCheck check;
+  std::vector<std::string> found;
+  std::uint64_t number = 0;
+  for (const std::string_view line : lines) {
+    std::string findings;
+    ExamineLine(check, ++number, line, KindOfLine(line), {}, findings);
+    found.push_back(findings);
+  }
+  return found;
 }
 
 class ListCheckTest : public ::testing::Test {
@@ -154,20 +168,13 @@ TEST_F(ListCheckTest, NamesWhatEachLineLoses) {
 }
 
 TEST_F(ListCheckTest, NamesARepeatedNameWithItsFirstLineByKind) {
-  ListCheck check;
   const std::string_view lines[] = {
       "CS>main>C:\\a>i>",    "CR>main>h>80>p>",   "CS>MAIN>D:\\b>i>",  "FT>.gif>image/gif>",
       "ft>.GIF>image/gif>",  "CF>main>h>80>p>t>", "CR>Main>h>81>p>",   "CS>>C:\\c>i>",
       "CS>>C:\\d>i>",        "CS>a{b>C:\\e>i>",   "CS>a[b>C:\\f>i>",   "CS>Caf\xE9>C:\\g>i>",
       "CS>CAF\xC9>C:\\h>i>", "CS>\xFFx>C:\\i>i>", "CS>\x9Fx>C:\\j>i>",
   };
-  std::vector<std::string> found;
-  std::uint64_t number = 0;
-  for (const std::string_view line : lines) {
-    std::string findings;
-    ExamineLine(check, ++number, line, KindOfLine(line), {}, findings);
-    found.push_back(findings);
-  }
+  const std::vector<std::string> found = FindingsOfLines(lines);
   EXPECT_EQ(found[0], "");
   EXPECT_EQ(found[1], "");  // a redirect, not a server
   EXPECT_EQ(found[2], "the name \"MAIN\" is taken by the server at line 1");
@@ -185,7 +192,6 @@ TEST_F(ListCheckTest, NamesARepeatedNameWithItsFirstLineByKind) {
 
 TEST_F(ListCheckTest, TakesTheRussianLettersAsCodePage1251Has) {
   Language = LangRussian;
-  ListCheck check;
   // Почта and ПОЧТА, ёлка and ЁЛКА, їжак and ЇЖАК in code page 1251; and
   // é (0xE9 is й here) against É (Й): a pair in 1251 too.
   const std::string_view lines[] = {
@@ -194,10 +200,7 @@ TEST_F(ListCheckTest, TakesTheRussianLettersAsCodePage1251Has) {
       "CF>\xBF\xE6\xE0\xEA>h>80>p>t>",    "CF>\xAF\xC6\xC0\xCA>h>80>p>t>",
   };
   std::vector<bool> repeated;
-  std::uint64_t number = 0;
-  for (const std::string_view line : lines) {
-    std::string findings;
-    ExamineLine(check, ++number, line, KindOfLine(line), {}, findings);
+  for (const std::string& findings : FindingsOfLines(lines)) {
     repeated.push_back(!findings.empty());
   }
   EXPECT_EQ(repeated, (std::vector<bool>{false, true, false, true, false, true}));
@@ -331,19 +334,12 @@ TEST_F(ListCheckTest, RecognisesTheEncodingWhereverItShows) {
 }
 
 TEST_F(ListCheckTest, SaysUtf8OnceAtItsFirstLine) {
-  ListCheck check;
   const std::string_view lines[] = {
       "CS>a>C:\\a>i>",
       "CS>\xD0\xA4\xD0\xBE\xD1\x80\xD1\x83\xD0\xBC>C:\\f>i>",
       "CS>\xD0\x9F\xD0\xBE>C:\\p>i>",
   };
-  std::vector<std::string> found;
-  std::uint64_t number = 0;
-  for (const std::string_view line : lines) {
-    std::string findings;
-    ExamineLine(check, ++number, line, KindOfLine(line), {}, findings);
-    found.push_back(findings);
-  }
+  const std::vector<std::string> found = FindingsOfLines(lines);
   EXPECT_EQ(found, (std::vector<std::string>{
                        "",
                        "the list is saved as UTF-8: Cyrillic names will reach DUNQ's list as "
