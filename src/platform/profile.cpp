@@ -89,8 +89,8 @@ void FeedUtf16(ProfileSearch& search, std::string_view bytes) {
   std::string text;
   std::size_t at = 0;
   for (; at + 1 < units.size(); at += 2) {
-    const auto first = static_cast<unsigned char>(units[at]);
-    const auto second = static_cast<unsigned char>(units[at + 1]);
+    const char32_t first = static_cast<unsigned char>(units[at]);
+    const char32_t second = static_cast<unsigned char>(units[at + 1]);
     const char32_t unit = bigEndian ? (first << 8 | second) : (second << 8 | first);
     if (search.highSurrogate != 0) {
       const char32_t high = search.highSurrogate;
