@@ -47,6 +47,10 @@ std::uint64_t BytesNotRead(LineReader& list, bool& atLeast) {
 // How much of the list's start the test of its encoding looks at.
 constexpr std::size_t kListStartBytes = 4096;
 
+// How much of a line is kept to be reported later: more than a report
+// shows.
+constexpr std::size_t kMostKept = 128;
+
 void PrintReport(void* /*context*/, std::string_view reportLine) { PrintReportLine(reportLine); }
 
 // A line whose text a 0x1A cut, with nothing after it on the line but
@@ -113,7 +117,6 @@ std::uint64_t CheckList(LineReader& list, std::string_view listName, const Repor
       LineDrops withoutMark = drops;
       withoutMark.endOfText = false;
       ExamineLine(check, number, line, kind, withoutMark, findings, start);
-      constexpr std::size_t kMostKept = 128;  // more than a report shows
       held = {true, number, std::string(line.substr(0, kMostKept)), findings};
       return;
     }
@@ -146,7 +149,6 @@ std::uint64_t CheckList(LineReader& list, std::string_view listName, const Repor
   }
   // A 0x1A at the start of a line ended the list: its line is shown up to
   // its line break.
-  constexpr std::size_t kMostKept = 128;  // more than a report shows
   CheckIo(ReadAhead(list, kMostKept));
   const std::string_view rest(list.buffer + list.begin, list.end - list.begin);
   std::string_view shown = rest.substr(0, std::min(rest.find('\n'), kMostKept));

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <span>
 
+#include "platform/ascii.h"
 #include "text/cp1251.h"
 #include "text/messages.h"
 #include "text/shown_text.h"
@@ -255,48 +256,12 @@ void Fill(std::string& out, std::string_view pattern, std::initializer_list<Valu
   out += pattern;
 }
 
-// Which kinds of bytes a line holds, tested eight at a time: most lines
-// hold neither, and need no test of each value.
-struct LineBytes {
-  bool control = false;  // below 0x20, or 0x7F
-  bool high = false;     // from 0x80 on
-};
-
-LineBytes BytesOf(std::string_view line) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101u;
-  constexpr std::uint64_t kHighBits = 0x8080808080808080u;
-  std::uint64_t controls = 0;
-  std::uint64_t highs = 0;
-  const auto take = [&](std::uint64_t bytes) {
-    // Each byte's low seven bits plus 0x60 reach the high bit from 0x20 on,
-    // plus 1 only at 0x7F; no sum carries into the next byte.
-    const std::uint64_t low7 = bytes & ~kHighBits;
-    const std::uint64_t fromSpace = low7 + 0x60 * kOnes;
-    const std::uint64_t isDelete = low7 + kOnes;
-    controls |= (~fromSpace | isDelete) & ~bytes;
-    highs |= bytes;
-  };
-  std::size_t at = 0;
-  for (; at + 8 <= line.size(); at += 8) {
-    std::uint64_t bytes = 0;
-    std::memcpy(&bytes, line.data() + at, 8);
-    take(bytes);
-  }
-  if (at < line.size()) {
-    // The rest, padded with spaces: neither kind.
-    std::uint64_t bytes = 0x2020202020202020u;
-    std::memcpy(&bytes, line.data() + at, line.size() - at);
-    take(bytes);
-  }
-  return {(controls & kHighBits) != 0, (highs & kHighBits) != 0};
-}
-
 // Where the findings of one line go: each after "; " but the first, and
 // counted by kind.
 struct Findings {
   ListCheck& check;
   std::string& text;
-  LineBytes bytes;
+  KindsOfBytes bytes;  // of the line: most hold neither kind, and need no test a value
   const Texts& texts = TextsOfLanguage();
 
   void Say(Finding kind, std::string_view pattern, std::initializer_list<Value> values = {}) {
@@ -416,11 +381,7 @@ bool IsPort(std::string_view port) {
 
 bool IsBlankByte(char c) { return static_cast<unsigned char>(c) <= 0x20; }
 
-bool IsControlByte(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }
-
-bool HasControlByte(std::string_view text) {
-  return std::any_of(text.begin(), text.end(), IsControlByte);
-}
+bool HasControlByte(std::string_view text) { return KindsOfBytesIn(text).control; }
 
 bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
@@ -927,8 +888,11 @@ std::uint64_t FirstUseOfHash(NameUses& uses, std::uint64_t hash, std::uint64_t l
   NameUses::Part& part = uses.parts[static_cast<std::size_t>(hash >> (64 - NameUses::kPartBits))];
   const NameUses::Entry entry{static_cast<std::uint32_t>(hash), static_cast<std::uint32_t>(line),
                               static_cast<std::uint16_t>(hash >> 32)};
+  // The search ends where the entry belongs: past the entries of lower
+  // hashes and of the same low half.
+  std::uint32_t place = 0;
   if (part.size != 0) {
-    for (std::uint32_t place = PlaceFrom(part, entry.hashLow);
+    for (place = PlaceFrom(part, entry.hashLow);
          part.entries[place].line != 0 && part.entries[place].hashLow == entry.hashLow; ++place) {
       if (part.entries[place].hashHigh == entry.hashHigh) {
         return part.entries[place].line;
@@ -939,12 +903,13 @@ std::uint64_t FirstUseOfHash(NameUses& uses, std::uint64_t hash, std::uint64_t l
     return 0;
   }
   // At most nine tenths of the homes used, and an empty entry after the
-  // place, within the overflow.
-  if (std::uint64_t{part.used + 1} * 10 > std::uint64_t{part.size} * 9) {
-    Grow(part);
-  }
+  // place, within the overflow; a growth moves the place.
+  bool grow = std::uint64_t{part.used + 1} * 10 > std::uint64_t{part.size} * 9;
   for (;;) {
-    const std::uint32_t place = PlaceFrom(part, entry.hashLow);
+    if (grow) {
+      Grow(part);
+      place = PlaceFrom(part, entry.hashLow);
+    }
     std::uint32_t empty = place;
     while (empty < part.room && part.entries[empty].line != 0) {
       ++empty;
@@ -955,7 +920,7 @@ std::uint64_t FirstUseOfHash(NameUses& uses, std::uint64_t hash, std::uint64_t l
       part.entries[place] = entry;
       break;
     }
-    Grow(part);
+    grow = true;
   }
   ++part.used;
   ++uses.used;
@@ -1005,7 +970,7 @@ void ExamineLine(ListCheck& check, std::uint64_t number, std::string_view line, 
   if (check.utf16) {
     return;
   }
-  Findings findings{check, findingsText, BytesOf(line)};
+  Findings findings{check, findingsText, KindsOfBytesIn(line)};
   if (kind == RecordKind::kNone && IsComment(line)) {
     // A comment loses nothing; what it says of the list's text is said.
     ++check.comments;

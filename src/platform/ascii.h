@@ -8,22 +8,44 @@
 #include <cstring>
 #include <string_view>
 
-// Whether every byte of `text` is ASCII, which every code page shows as it
-// is: such text needs no conversion. Eight bytes at a time: the check tests
-// every line it reports.
-inline bool IsAscii(std::string_view text) {
-  std::uint64_t high = 0;
+// Which kinds of bytes a text holds: a control byte (below 0x20, or 0x7F)
+// and a byte past ASCII (from 0x80 on). Eight bytes at a time: the check
+// tests every line of a list, and every line it reports.
+struct KindsOfBytes {
+  bool control = false;
+  bool high = false;
+};
+
+inline KindsOfBytes KindsOfBytesIn(std::string_view text) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101u;
+  constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+  std::uint64_t controls = 0;
+  std::uint64_t highs = 0;
+  const auto take = [&](std::uint64_t bytes) {
+    // Each byte's low seven bits plus 0x60 reach the high bit from 0x20 on,
+    // plus 1 only at 0x7F; no sum carries into the next byte.
+    const std::uint64_t low7 = bytes & ~kHighBits;
+    controls |= (~(low7 + 0x60 * kOnes) | (low7 + kOnes)) & ~bytes;
+    highs |= bytes;
+  };
   std::size_t at = 0;
   for (; at + 8 <= text.size(); at += 8) {
     std::uint64_t bytes = 0;
     std::memcpy(&bytes, text.data() + at, 8);
-    high |= bytes;
+    take(bytes);
   }
-  for (; at < text.size(); ++at) {
-    high |= static_cast<unsigned char>(text[at]);
+  if (at < text.size()) {
+    // The rest, after spaces, which are of neither kind.
+    std::uint64_t bytes = 0x2020202020202020u;
+    std::memcpy(&bytes, text.data() + at, text.size() - at);
+    take(bytes);
   }
-  return (high & 0x8080808080808080u) == 0;
+  return {(controls & kHighBits) != 0, (highs & kHighBits) != 0};
 }
+
+// Whether every byte of `text` is ASCII, which every code page shows as it
+// is: such text needs no conversion.
+inline bool IsAscii(std::string_view text) { return !KindsOfBytesIn(text).high; }
 
 inline char AsciiLower(char c) {
   return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;

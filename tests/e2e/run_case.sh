@@ -170,8 +170,10 @@ run() {
     if [[ -n $limit ]]; then
       # Windows has no file-size limit: under Wine the limit stands in for
       # a full disk, and the signal that Linux sends first would end Wine
-      # itself, which does not ignore it. The Linux program ignores it on
-      # its own, so its runs must not have it ignored for them.
+      # itself, which does not ignore it. A Windows program cannot ignore a
+      # Linux signal (Windows has no such call), so it is ignored for it
+      # here; the Linux program ignores it on its own, and its runs must not
+      # have it ignored for them.
       if [[ $TARGET == windows ]]; then
         trap '' XFSZ
       fi

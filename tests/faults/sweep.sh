@@ -256,7 +256,9 @@ sweep_calls() {
     echo "FAIL: $SCENARIO: the run under strace differs from the clean run" >&2
     exit 1
   }
-  # "name ordinal" for each call from main on: main first ignores SIGPIPE.
+  # "name ordinal" for each call from main on: main's first call is the
+  # program's own ignoring of SIGPIPE (nothing here ignores a signal for
+  # it), which marks where main begins in the trace.
   local calls
   calls=$(awk '
     { name = $0; sub(/\(.*/, "", name); count[name]++ }
@@ -300,6 +302,8 @@ sweep_memory() {
   while ((limit < 1024 * 1024)); do
     run_program "$DIR/limited" strace -qq -o "$DIR/limited_trace" -e signal=none \
       -e trace=rt_sigaction prlimit --data=$((limit * 1024))
+    # The program's own ignoring of SIGPIPE, main's first call: without
+    # it, the run ended before main.
     if ! grep -q '^rt_sigaction(SIGPIPE, {sa_handler=SIG_IGN' "$DIR/limited_trace"; then
       before_main=$((before_main + 1))
     else
