@@ -5,7 +5,9 @@
 // one line a line of the list, in order, each as "list:<number>: ..." with
 // no control byte in it, and report every line whose record the conversion
 // writes with a value empty or not as it stands (found here by rules of
-// its own), unless it said that the list is UTF-16.
+// its own), unless it said that the list is UTF-16; and the report must be
+// the same when every line is examined whole, without the quick way for
+// clean records.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -37,6 +39,7 @@ struct Reports {
   std::uint64_t count = 0;
   std::uint64_t lastNumber = 0;
   std::vector<std::uint64_t> numbers;
+  std::vector<std::string> lines;
 };
 
 void TakeReport(void* context, std::string_view reportLine) {
@@ -54,6 +57,7 @@ void TakeReport(void* context, std::string_view reportLine) {
   }
   reports.lastNumber = number;
   reports.numbers.push_back(number);
+  reports.lines.emplace_back(reportLine);
   ++reports.count;
 }
 
@@ -174,14 +178,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const Counts converted = TakeCounts();
 
-  LineReader reader;
-  reader.initialCapacity = initialCapacity;
-  ReadFromString(reader, list, readSize);
   Reports reports;
   ListCheck check;
-  const std::uint64_t reported = CheckList(reader, "list", {TakeReport, &reports}, check);
-  Check(TakeCounts() == converted);
-  Check(reported == reports.count);
+  {
+    LineReader reader;
+    reader.initialCapacity = initialCapacity;
+    ReadFromString(reader, list, readSize);
+    const std::uint64_t reported = CheckList(reader, "list", {TakeReport, &reports}, check);
+    Check(TakeCounts() == converted);
+    Check(reported == reports.count);
+  }
+  // Every line examined whole: the same report.
+  {
+    LineReader reader;
+    reader.initialCapacity = initialCapacity;
+    ReadFromString(reader, list, readSize);
+    Reports plainReports;
+    ListCheck plain;
+    plain.plainOnly = true;
+    CheckList(reader, "list", {TakeReport, &plainReports}, plain);
+    Check(TakeCounts() == converted);
+    Check(plainReports.lines == reports.lines && plain.found == check.found &&
+          plain.comments == check.comments);
+  }
 
   if (check.found[static_cast<std::size_t>(Finding::kUtf16)] == 0) {
     LineReader lines;

@@ -10,6 +10,7 @@
 #include "settings/settings.h"
 #include "text/console.h"
 #include "text/failure.h"
+#include "text/shown_text.h"
 
 namespace {
 
@@ -76,10 +77,12 @@ std::uint64_t CheckList(LineReader& list, std::string_view listName, const Repor
   // The list's first bytes, which tell its encoding.
   CheckIo(ReadAhead(list, kListStartBytes));
   const std::string listStart(list.buffer + list.begin, list.end - list.begin);
+  std::string shownListName;
+  AppendShown(shownListName, listName, listName.size());
   const auto put = [&](std::uint64_t lineNumber, std::string_view lineFindings,
                        std::string_view line) {
     report.clear();
-    AppendReportLine(report, listName, lineNumber, lineFindings, line);
+    AppendReportLine(report, shownListName, lineNumber, lineFindings, line);
     sink.put(sink.context, report);
     ++reported;
   };
@@ -125,6 +128,19 @@ std::uint64_t CheckList(LineReader& list, std::string_view listName, const Repor
       put(number, findings, line);
     }
   };
+  // Tests the oldest queued name, and reports its line if it finds it
+  // repeated; false when none is queued.
+  const auto testQueuedName = [&]() {
+    std::uint64_t queuedNumber = 0;
+    std::string_view queuedLine;
+    if (!TestQueuedName(check, queuedNumber, queuedLine, findings)) {
+      return false;
+    }
+    if (!findings.empty()) {
+      put(queuedNumber, findings, queuedLine);
+    }
+    return true;
+  };
   for (;;) {
     // The plain lines that the reader has scanned, then one that they left,
     // as the conversion takes them.
@@ -132,7 +148,23 @@ std::uint64_t CheckList(LineReader& list, std::string_view listName, const Repor
     std::string_view line;
     LineScan scan;
     while (NextScannedLine(lines, line, scan)) {
-      examine(line, KindOfScannedLine(line, scan), LineDrops{});
+      const RecordKind kind = KindOfScannedLine(line, scan);
+      // (A held line waits for the next line that is not blank.)
+      if (!held.held && QueueScannedLine(check, number + 1, line, kind, scan)) {
+        ++number;
+        CountRecord(kind);
+        if (QueueFull(check)) {
+          testQueuedName();
+        }
+        continue;
+      }
+      while (testQueuedName()) {
+      }
+      examine(line, kind, LineDrops{});
+    }
+    // The queued lines are in the reader's buffer, which the next read may
+    // move.
+    while (testQueuedName()) {
     }
     EndScannedLines(list, lines);
     bool haveLine = false;

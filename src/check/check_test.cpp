@@ -25,17 +25,30 @@ struct Checked {
   ListCheck check;
 };
 
-// Checks `list`, read `pieceSize` bytes at a time.
-Checked CheckOf(std::string_view list, std::size_t pieceSize = 4096) {
+// Checks `list`, read `pieceSize` bytes at a time, the quick way for
+// clean records or, with `plainOnly`, every line examined whole.
+Checked CheckOf(std::string_view list, std::size_t pieceSize, bool plainOnly) {
   Language = LangEnglish;
   ResetCounts();
   LineReader reader;
   reader.initialCapacity = 4096;
   ReadFromString(reader, list, pieceSize);
   Checked checked;
+  checked.check.plainOnly = plainOnly;
   const std::uint64_t reported =
       CheckList(reader, "l", {TakeReport, &checked.reports}, checked.check);
   EXPECT_EQ(reported, checked.reports.size());
+  return checked;
+}
+
+// The same both ways, which must give the same report, the same comments
+// and findings by kind.
+Checked CheckOf(std::string_view list, std::size_t pieceSize = 4096) {
+  Checked checked = CheckOf(list, pieceSize, false);
+  const Checked plain = CheckOf(list, pieceSize, true);
+  EXPECT_EQ(checked.reports, plain.reports) << list;
+  EXPECT_EQ(checked.check.comments, plain.check.comments) << list;
+  EXPECT_EQ(checked.check.found, plain.check.found) << list;
   return checked;
 }
 
@@ -122,6 +135,60 @@ TEST(CheckList, SaysUtf16OnceWhateverItsFirstLineHolds) {
     EXPECT_TRUE(checked.reports[0].starts_with(
         "l:1: the list is saved as Unicode (UTF-16); save it as ANSI text: "))
         << checked.reports[0];
+  }
+}
+
+TEST(CheckList, FindsTheSameTheQuickWayAsLineByLine) {
+  // Clean records, which the quick way takes, beside lines that it leaves
+  // to the whole examination, each after a clean one: repeats across both,
+  // values that a rule finds fault with or that only look like it, bytes
+  // that the scan does not mark, comments and blank lines; enough of them
+  // to fill the reader's buffer and the queue of names many times over.
+  const std::string_view lines[] = {
+      "CS>intranet>C:\\www>index.html>",
+      "CR>radio>radio.example.net>8080>listen/now.html>",
+      "CF>frame>h.example.net>443>p.html>The title>",
+      "FT>.css>text/css>",
+      "FT>.tar.gz>application/x-tar>gzip>",
+      "CS>Intranet>\\\\nas01\\www>start.htm>",
+      "CS>share>\\\\nas01>i>",
+      "CS>drive>1:\\www>i>",
+      "CS>page>C:\\w>\\i>",
+      "CR>port>h>eighty>p>",
+      "CR>port0>h>0>p>",
+      "CR>page>h>80>/p>",
+      "CR> padded >h>80>p>",
+      "CS>docs >C:\\w>i>",
+      "FT> .pad>text/x>",
+      "FT>.nomime>>",
+      "FT>.kept>text/k>more",
+      "CS>extra>C:\\w>i>j>",
+      "CS>short>C:\\w>",
+      "CS>dropped>C:\\w>i> text",
+      "CR>del>h>80>p\x7F>",
+      "CS>\xD0\x9F\xD0\xBE>C:\\w>i>",
+      "CS>\xCF\xEE\xF7\xF2\xE0>C:\\w>i>",
+      "; a comment",
+      "",
+      "plain text",
+      "FT>.CSS>text/css>",
+      "CR>RADIO>radio.example.net>80>p>",
+  };
+  std::string list;
+  for (int round = 0; round < 40; ++round) {
+    for (std::size_t i = 0; i < std::size(lines); ++i) {
+      // Each line once as written, and a clean record of a name of its own.
+      list += lines[i];
+      list += "\r\n";
+      list += "CF>f" + std::to_string(round) + "_" + std::to_string(i) + ">h>80>p>t>\r\n";
+    }
+  }
+  for (const std::size_t pieceSize : {std::size_t{7}, std::size_t{4096}}) {
+    const Checked checked = CheckOf(list, pieceSize);
+    // Of the 25 records, three repeat names in another letter case, and
+    // every later round repeats them all.
+    EXPECT_EQ(Found(checked, Finding::kNameRepeated), 3u + 25u * 39u) << pieceSize;
+    EXPECT_EQ(Found(checked, Finding::kUtf8), 1u) << pieceSize;
   }
 }
 

@@ -225,18 +225,24 @@ Value Quoted(std::string_view text) { return {Value::Form::kQuoted, text, 0}; }
 Value Number(std::uint64_t number) { return {Value::Form::kNumber, {}, number}; }
 
 void AppendNumber(std::string& out, std::uint64_t number) {
-  std::array<char, 24> digits{};
-  const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), number);
-  out.append(digits.data(), written.ptr);
+  char digits[24];
+  const auto written = std::to_chars(digits, digits + sizeof digits, number);
+  out.append(digits, written.ptr);
 }
 
 // `pattern` with each "{}" replaced by the next value, appended to `out`.
 void Fill(std::string& out, std::string_view pattern, std::initializer_list<Value> values) {
   const Value* value = values.begin();
-  for (std::size_t hole = pattern.find("{}"); hole != std::string_view::npos;
-       hole = pattern.find("{}")) {
-    out += pattern.substr(0, hole);
+  std::size_t from = 0;  // where the next hole may begin
+  while (const void* brace = std::memchr(pattern.data() + from, '{', pattern.size() - from)) {
+    const auto hole = static_cast<std::size_t>(static_cast<const char*>(brace) - pattern.data());
+    if (hole + 1 == pattern.size() || pattern[hole + 1] != '}') {
+      from = hole + 1;
+      continue;
+    }
+    out.append(pattern.data(), hole);
     pattern.remove_prefix(hole + 2);
+    from = 0;
     if (value == values.end()) {
       continue;
     }
@@ -406,42 +412,58 @@ void CheckBytes(Findings& findings, Field field, std::string_view value, bool tr
   }
 }
 
-// A root path that has no drive letter or \\server\share to give Root
-// Drive, said with what Root Drive and Root Directory will hold.
-void CheckRootPath(Findings& findings, std::string_view path) {
-  const Texts& texts = findings.texts;
+// What keeps a root path from giving Root Drive a drive letter or a
+// \\server\share.
+enum class RootPathFault { kNone, kNoDrivePart, kDriveNotALetter, kNotServerAndShare };
+
+RootPathFault FaultOfRootPath(std::string_view path) {
   const std::string_view drive = DrivePart(path);
   if (drive.empty()) {
-    findings.Say(Finding::kRootPath, texts.noDrivePart, {Quoted(path), Quoted(path)});
-    return;
+    return RootPathFault::kNoDrivePart;
   }
-  const std::string_view driveLetter = path.substr(0, 1);
-  const std::string_view directory = path.substr(2);
   if (path[1] == ':') {
-    if (!IsLetter(path[0])) {
-      findings.Say(Finding::kRootPath, texts.driveNotALetter,
-                   {Quoted(path), Quoted(drive), Quoted(driveLetter), Quoted(directory)});
-    }
-    return;
+    return IsLetter(path[0]) ? RootPathFault::kNone : RootPathFault::kDriveNotALetter;
   }
   // "\\server\share": a server and a share, each with a name.
   const std::size_t afterServer = drive.find('\\', 2);
   if (afterServer == std::string_view::npos || afterServer == 2 ||
       afterServer + 1 == drive.size()) {
-    findings.Say(Finding::kRootPath, texts.notServerAndShare,
-                 {Quoted(path), Quoted(driveLetter), Quoted(directory)});
+    return RootPathFault::kNotServerAndShare;
+  }
+  return RootPathFault::kNone;
+}
+
+// A root path that has no drive letter or \\server\share to give Root
+// Drive, said with what Root Drive and Root Directory will hold.
+void CheckRootPath(Findings& findings, std::string_view path) {
+  const Texts& texts = findings.texts;
+  const std::string_view drive = DrivePart(path);
+  const std::string_view driveLetter = path.substr(0, 1);
+  const std::string_view directory = path.substr(std::min<std::size_t>(path.size(), 2));
+  switch (FaultOfRootPath(path)) {
+    case RootPathFault::kNone:
+      break;
+    case RootPathFault::kNoDrivePart:
+      findings.Say(Finding::kRootPath, texts.noDrivePart, {Quoted(path), Quoted(path)});
+      break;
+    case RootPathFault::kDriveNotALetter:
+      findings.Say(Finding::kRootPath, texts.driveNotALetter,
+                   {Quoted(path), Quoted(drive), Quoted(driveLetter), Quoted(directory)});
+      break;
+    case RootPathFault::kNotServerAndShare:
+      findings.Say(Finding::kRootPath, texts.notServerAndShare,
+                   {Quoted(path), Quoted(driveLetter), Quoted(directory)});
+      break;
   }
 }
 
 // A value that begins with the character that its label ends with, which
-// the output then doubles.
-void CheckDoubled(Findings& findings, std::string_view pattern, std::string_view value,
-                  char labelEnd) {
-  if (value.starts_with(labelEnd)) {
-    std::string written(1, labelEnd);
-    written += value;
-    findings.Say(Finding::kDoubledMark, pattern, {Quoted(value), Quoted(written)});
-  }
+// the output doubles.
+void SayDoubled(Findings& findings, std::string_view pattern, std::string_view value,
+                char labelEnd) {
+  std::string written(1, labelEnd);
+  written += value;
+  findings.Say(Finding::kDoubledMark, pattern, {Quoted(value), Quoted(written)});
 }
 
 // Whether `line` holds UTF-8 sequences of two bytes or more, and nothing
@@ -546,19 +568,13 @@ void ExamineSkipped(Findings& findings, std::string_view line) {
 
 // A name's first use, asked for some work after PrepareFirstUse, so that the
 // table's place for it has come from memory meanwhile.
-struct PendingName {
-  RecordKind kind;
-  std::string_view name;
-  std::uint64_t hash;
-};
-
-PendingName PrepareName(const ListCheck& check, RecordKind kind, std::string_view name) {
+QueuedName PrepareName(const ListCheck& check, RecordKind kind, std::string_view name) {
   const std::uint64_t hash = NameHash(kind, name);
   PrepareFirstUse(check.names, hash);
-  return {kind, name, hash};
+  return {0, {}, kind, name, hash};
 }
 
-void ExamineName(Findings& findings, std::uint64_t number, const PendingName& pending) {
+void ExamineName(Findings& findings, std::uint64_t number, const QueuedName& pending) {
   if (pending.name.empty()) {
     return;
   }
@@ -591,7 +607,7 @@ void ExamineFileType(Findings& findings, std::uint64_t number, std::string_view 
   }
   const std::size_t nameEnd = type.find('>');
   const std::string_view name = type.substr(0, nameEnd);
-  const PendingName pending = PrepareName(findings.check, RecordKind::kFileType, Trim(name));
+  const QueuedName pending = PrepareName(findings.check, RecordKind::kFileType, Trim(name));
   const std::string_view trailing = Trim(type.substr(type.rfind('>') + 1));
   if (!trailing.empty()) {
     findings.Say(Finding::kTextKept, {Quoted(trailing)});
@@ -613,6 +629,24 @@ void ExamineFileType(Findings& findings, std::uint64_t number, std::string_view 
   ExamineName(findings, number, pending);
 }
 
+// Whether a value that is not empty has the form that its field takes: a
+// root path with a drive, a start page or page that does not begin with its
+// label's mark, a port number.
+bool HasFormOfField(Field field, std::string_view value) {
+  switch (field) {
+    case Field::kRootPath:
+      return FaultOfRootPath(value) == RootPathFault::kNone;
+    case Field::kStartPage:
+      return !value.starts_with('\\');
+    case Field::kPort:
+      return IsPort(value);
+    case Field::kPage:
+      return !value.starts_with('/');
+    default:
+      return true;
+  }
+}
+
 // A value of a server, redirect or frame that is there: empty, or with
 // bytes or a form that the output does not take as written.
 void ExamineValue(Findings& findings, const FieldOfRecord& field, std::string_view raw) {
@@ -623,20 +657,21 @@ void ExamineValue(Findings& findings, const FieldOfRecord& field, std::string_vi
     return;
   }
   CheckBytes(findings, field.field, value, field.trimmed);
+  if (HasFormOfField(field.field, value)) {
+    return;
+  }
   switch (field.field) {
     case Field::kRootPath:
       CheckRootPath(findings, value);
       break;
     case Field::kStartPage:
-      CheckDoubled(findings, findings.texts.startPageDoubled, value, '\\');
+      SayDoubled(findings, findings.texts.startPageDoubled, value, '\\');
       break;
     case Field::kPort:
-      if (!IsPort(value)) {
-        findings.Say(Finding::kBadPort, {Quoted(value)});
-      }
+      findings.Say(Finding::kBadPort, {Quoted(value)});
       break;
     case Field::kPage:
-      CheckDoubled(findings, findings.texts.targetPageDoubled, value, '/');
+      SayDoubled(findings, findings.texts.targetPageDoubled, value, '/');
       break;
     default:
       break;
@@ -657,7 +692,7 @@ void ExamineFields(Findings& findings, std::uint64_t number, std::string_view li
   }
   // A server's name is kept as it stands; the test of repeats takes it
   // trimmed, as the other kinds' names are.
-  const PendingName name = PrepareName(findings.check, kind, Trim(fields[0]));
+  const QueuedName name = PrepareName(findings.check, kind, Trim(fields[0]));
   if (present < taken) {
     // The working line is what followed the last mark.
     const std::string_view unclosed = Trim(workingLine);
@@ -680,6 +715,52 @@ void ExamineFields(Findings& findings, std::uint64_t number, std::string_view li
     ExamineValue(findings, fieldsOfRecord[i], fields[i]);
   }
   ExamineName(findings, number, name);
+}
+
+// The quick look at a scanned line, from the marks that its scan found:
+// whether it is a record whose every value the conversion writes as it
+// stands, by the rules that the examination of a whole line applies, so
+// that only the repeat of its name is left to test; `name` is then its
+// name. Most lines of a list are such records. It takes no line that a
+// rule might find fault with, nor any that needs a search: a blank at
+// either end of a value, a mark more or less than the fields take, text
+// after the last one; those lines are examined whole.
+bool IsCleanScannedRecord(std::string_view line, RecordKind kind, const LineScan& scan,
+                          std::string_view& name) {
+  // The tag's mark and the one that closes each field taken: a file type's
+  // name and MIME type, and what may follow them, closed by a mark at the
+  // end of the line.
+  const std::size_t taken = kind == RecordKind::kFileType ? 2 : FieldsOf(kind).size();
+  std::array<std::size_t, 6> marks;
+  MarkLook look = scan.FirstLook();
+  for (std::size_t i = 0; i <= taken; ++i) {
+    if (!HasMark(scan, look)) {
+      return false;
+    }
+    marks[i] = TakeMark(look);
+  }
+  if (line.back() != '>' || (kind != RecordKind::kFileType && marks[taken] + 1 != line.size())) {
+    return false;
+  }
+  std::array<std::string_view, 5> values;
+  for (std::size_t i = 0; i < taken; ++i) {
+    values[i] = std::string_view(line.data() + marks[i] + 1, marks[i + 1] - marks[i] - 1);
+    const std::string_view value = values[i];
+    if (value.empty() || IsBlankByte(value.front()) || IsBlankByte(value.back())) {
+      return false;
+    }
+  }
+  name = values[0];
+  switch (kind) {
+    case RecordKind::kServer:
+      return HasFormOfField(Field::kRootPath, values[1]) &&
+             HasFormOfField(Field::kStartPage, values[2]);
+    case RecordKind::kRedirect:
+    case RecordKind::kFrame:
+      return HasFormOfField(Field::kPort, values[2]) && HasFormOfField(Field::kPage, values[3]);
+    default:
+      return true;
+  }
 }
 
 // Eight bytes with a to z made A to Z, all at once: 0x20 comes off each
@@ -998,6 +1079,45 @@ void ExamineLine(ListCheck& check, std::uint64_t number, std::string_view line, 
   }
 }
 
+bool QueueScannedLine(ListCheck& check, std::uint64_t number, std::string_view line,
+                      RecordKind kind, const LineScan& scan) {
+  if (check.plainOnly || kind == RecordKind::kNone || number == 1 || check.utf16) {
+    return false;
+  }
+  // A 0x7F is a control byte that the scan does not mark; the first line
+  // with a byte from 0x80 on decides whether the list is UTF-8.
+  const KindsOfBytes bytes = KindsOfBytesIn(line);
+  if (bytes.control || (bytes.high && !check.encodingSaid && !check.utf8Decided)) {
+    return false;
+  }
+  std::string_view name;
+  if (!IsCleanScannedRecord(line, kind, scan, name)) {
+    return false;
+  }
+  QueuedName queued = PrepareName(check, kind, name);
+  queued.number = number;
+  queued.line = line;
+  check.queued[(check.queueBegin + check.queueSize) % ListCheck::kQueuedNames] = queued;
+  ++check.queueSize;
+  return true;
+}
+
+bool TestQueuedName(ListCheck& check, std::uint64_t& number, std::string_view& line,
+                    std::string& findingsText) {
+  if (check.queueSize == 0) {
+    return false;
+  }
+  const QueuedName& queued = check.queued[check.queueBegin];
+  check.queueBegin = (check.queueBegin + 1) % ListCheck::kQueuedNames;
+  --check.queueSize;
+  number = queued.number;
+  line = queued.line;
+  findingsText.clear();
+  Findings findings{check, findingsText, {}};
+  ExamineName(findings, number, queued);
+  return true;
+}
+
 void DescribeEndOfTextInLine(ListCheck& check, std::string& findingsText) {
   Findings findings{check, findingsText, {}};
   findings.Say(Finding::kEndOfTextInLine);
@@ -1013,9 +1133,9 @@ void DescribeEndOfList(ListCheck& check, std::uint64_t unread, bool atLeast,
   }
 }
 
-void AppendReportLine(std::string& report, std::string_view listName, std::uint64_t number,
+void AppendReportLine(std::string& report, std::string_view shownListName, std::uint64_t number,
                       std::string_view findings, std::string_view line) {
-  AppendShown(report, listName, listName.size());
+  report += shownListName;
   report += ':';
   AppendNumber(report, number);
   report += ": ";

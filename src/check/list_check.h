@@ -91,6 +91,16 @@ enum class Finding {
 };
 inline constexpr std::size_t kFindingKinds = static_cast<std::size_t>(Finding::kCount);
 
+// A clean record's line whose name waits for its test of repeats, while
+// the table's place for it comes from memory.
+struct QueuedName {
+  std::uint64_t number;
+  std::string_view line;
+  RecordKind kind;
+  std::string_view name;
+  std::uint64_t hash;
+};
+
 // What the check keeps from line to line.
 struct ListCheck {
   NameUses names;
@@ -103,6 +113,16 @@ struct ListCheck {
   bool carriageReturnLineEndsSaid = false;
   std::uint64_t comments = 0;
   std::array<std::uint64_t, kFindingKinds> found{};
+  // Whether every line is examined whole, QueueScannedLine taking none:
+  // the tests compare the two ways' reports.
+  bool plainOnly = false;
+  // The queued names, oldest first, in a ring: a table larger than the
+  // processor's cache answers a name only after a wait for memory, and the
+  // waits of a few names overlap when each is asked for lines ahead.
+  static constexpr std::size_t kQueuedNames = 16;
+  std::array<QueuedName, kQueuedNames> queued{};
+  std::size_t queueBegin = 0;
+  std::size_t queueSize = 0;
 };
 
 // Whether `start`, the first bytes of a list, is UTF-16 text, in either byte
@@ -121,6 +141,25 @@ bool IsComment(std::string_view line);
 void ExamineLine(ListCheck& check, std::uint64_t number, std::string_view line, RecordKind kind,
                  const LineDrops& drops, std::string& findings, std::string_view listStart = {});
 
+// The quick way for a plain line of the reader's scanned part, with its
+// scan, when it is a record whose values the conversion all writes as they
+// stand, as most lines are (its marks found by the scan): only its name's
+// test of repeats is left, and is queued. Gives false, having done nothing,
+// for any other line, which is then given to ExamineLine, once every queued
+// name has been tested. The findings are the same either way.
+bool QueueScannedLine(ListCheck& check, std::uint64_t number, std::string_view line,
+                      RecordKind kind, const LineScan& scan);
+
+// Whether the queue is full: a name must be tested before the next line is
+// queued.
+inline bool QueueFull(const ListCheck& check) { return check.queueSize == ListCheck::kQueuedNames; }
+
+// Tests the oldest queued name: `number` and `line` are then its line's
+// (valid while the reader's scanned lines are), and `findings` what it
+// finds, empty but for a repeat. False when the queue is empty.
+bool TestQueuedName(ListCheck& check, std::uint64_t& number, std::string_view& line,
+                    std::string& findings);
+
 // The finding of a 0x1A that cuts a line's text.
 void DescribeEndOfTextInLine(ListCheck& check, std::string& findings);
 
@@ -129,8 +168,9 @@ void DescribeEndOfTextInLine(ListCheck& check, std::string& findings);
 void DescribeEndOfList(ListCheck& check, std::uint64_t unread, bool atLeast, std::string& findings);
 
 // Appends the report line "<list>:<number>: <findings>: <line>", the line
-// cut and its control bytes shown, as shown_text.h says.
-void AppendReportLine(std::string& report, std::string_view listName, std::uint64_t number,
+// cut and its control bytes shown, as shown_text.h says; `shownListName` is
+// the list's name as AppendShown shows it, made once for every line.
+void AppendReportLine(std::string& report, std::string_view shownListName, std::uint64_t number,
                       std::string_view findings, std::string_view line);
 
 // The check's own console texts, beside the messages of the run.

@@ -28,16 +28,22 @@ inline KindsOfBytes KindsOfBytesIn(std::string_view text) {
     controls |= (~(low7 + 0x60 * kOnes) | (low7 + kOnes)) & ~bytes;
     highs |= bytes;
   };
-  std::size_t at = 0;
-  for (; at + 8 <= text.size(); at += 8) {
+  const auto load = [&text](std::size_t at) {
     std::uint64_t bytes = 0;
     std::memcpy(&bytes, text.data() + at, 8);
-    take(bytes);
-  }
-  if (at < text.size()) {
-    // The rest, after spaces, which are of neither kind.
+    return bytes;
+  };
+  if (text.size() >= 8) {
+    for (std::size_t at = 0; at + 8 < text.size(); at += 8) {
+      take(load(at));
+    }
+    // The last eight bytes, which may overlap the ones before: a move of a
+    // constant size, where the rest alone would take a call.
+    take(load(text.size() - 8));
+  } else if (!text.empty()) {
+    // After spaces, which are of neither kind.
     std::uint64_t bytes = 0x2020202020202020u;
-    std::memcpy(&bytes, text.data() + at, text.size() - at);
+    std::memcpy(&bytes, text.data(), text.size());
     take(bytes);
   }
   return {(controls & kHighBits) != 0, (highs & kHighBits) != 0};
