@@ -204,6 +204,10 @@ std::uint64_t CheckListFile() {
 
   LineReader list;
   CheckIo(OpenForLines(list, ListFileName));
+  // A list that fills the first read may have a long report.
+  if (list.initialCapacity >= kReadBufferBytes) {
+    WriteStandardOutputBehind();
+  }
   ListCheck check;
   const std::uint64_t reported = CheckList(list, ListFileName, {PrintReport, nullptr}, check);
 

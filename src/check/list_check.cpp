@@ -315,7 +315,7 @@ constexpr std::array<FieldOfRecord, 5> kFrameFields = {{
     {Field::kTitle, {"Frame Title"}, 1, "", true},
 }};
 
-std::span<const FieldOfRecord> FieldsOf(RecordKind kind) {
+constexpr std::span<const FieldOfRecord> FieldsOf(RecordKind kind) {
   switch (kind) {
     case RecordKind::kServer:
       return kServerFields;
@@ -717,50 +717,66 @@ void ExamineFields(Findings& findings, std::uint64_t number, std::string_view li
   ExamineName(findings, number, name);
 }
 
-// The quick look at a scanned line, from the marks that its scan found:
-// whether it is a record whose every value the conversion writes as it
-// stands, by the rules that the examination of a whole line applies, so
-// that only the repeat of its name is left to test; `name` is then its
-// name. Most lines of a list are such records. It takes no line that a
-// rule might find fault with, nor any that needs a search: a blank at
-// either end of a value, a mark more or less than the fields take, text
-// after the last one; those lines are examined whole.
-bool IsCleanScannedRecord(std::string_view line, RecordKind kind, const LineScan& scan,
-                          std::string_view& name) {
+// The quick look at a scanned line of a record of kind kKind, from the
+// marks that its scan found: whether it is a record whose every value the
+// conversion writes as it stands, by the rules that the examination of a
+// whole line applies, so that only the repeat of its name is left to test;
+// `name` is then its name. Most lines of a list are such records. It takes
+// no line that a rule might find fault with, nor any that needs a search: a
+// blank at either end of a value, a mark more or less than the fields take,
+// text after the last one; those lines are examined whole.
+template <RecordKind kKind>
+bool IsCleanScannedRecord(std::string_view line, const LineScan& scan, std::string_view& name) {
   // The tag's mark and the one that closes each field taken: a file type's
   // name and MIME type, and what may follow them, closed by a mark at the
   // end of the line.
-  const std::size_t taken = kind == RecordKind::kFileType ? 2 : FieldsOf(kind).size();
-  std::array<std::size_t, 6> marks;
+  constexpr std::size_t kTaken = kKind == RecordKind::kFileType ? 2 : FieldsOf(kKind).size();
+  std::string_view values[kTaken];
   MarkLook look = scan.FirstLook();
-  for (std::size_t i = 0; i <= taken; ++i) {
+  if (!HasMark(scan, look)) {
+    return false;
+  }
+  std::size_t opening = TakeMark(look);
+  for (std::string_view& value : values) {
     if (!HasMark(scan, look)) {
       return false;
     }
-    marks[i] = TakeMark(look);
-  }
-  if (line.back() != '>' || (kind != RecordKind::kFileType && marks[taken] + 1 != line.size())) {
-    return false;
-  }
-  std::array<std::string_view, 5> values;
-  for (std::size_t i = 0; i < taken; ++i) {
-    values[i] = std::string_view(line.data() + marks[i] + 1, marks[i + 1] - marks[i] - 1);
-    const std::string_view value = values[i];
+    const std::size_t closing = TakeMark(look);
+    value = std::string_view(line.data() + opening + 1, closing - opening - 1);
     if (value.empty() || IsBlankByte(value.front()) || IsBlankByte(value.back())) {
       return false;
     }
+    opening = closing;
+  }
+  if (line.back() != '>' || (kKind != RecordKind::kFileType && opening + 1 != line.size())) {
+    return false;
   }
   name = values[0];
+  if constexpr (kKind == RecordKind::kServer) {
+    return HasFormOfField(Field::kRootPath, values[1]) &&
+           HasFormOfField(Field::kStartPage, values[2]);
+  } else if constexpr (kKind == RecordKind::kRedirect || kKind == RecordKind::kFrame) {
+    return HasFormOfField(Field::kPort, values[2]) && HasFormOfField(Field::kPage, values[3]);
+  } else {
+    return true;
+  }
+}
+
+bool IsCleanScannedRecord(std::string_view line, RecordKind kind, const LineScan& scan,
+                          std::string_view& name) {
   switch (kind) {
     case RecordKind::kServer:
-      return HasFormOfField(Field::kRootPath, values[1]) &&
-             HasFormOfField(Field::kStartPage, values[2]);
+      return IsCleanScannedRecord<RecordKind::kServer>(line, scan, name);
     case RecordKind::kRedirect:
+      return IsCleanScannedRecord<RecordKind::kRedirect>(line, scan, name);
     case RecordKind::kFrame:
-      return HasFormOfField(Field::kPort, values[2]) && HasFormOfField(Field::kPage, values[3]);
-    default:
-      return true;
+      return IsCleanScannedRecord<RecordKind::kFrame>(line, scan, name);
+    case RecordKind::kFileType:
+      return IsCleanScannedRecord<RecordKind::kFileType>(line, scan, name);
+    case RecordKind::kNone:
+      break;
   }
+  return false;
 }
 
 // Eight bytes with a to z made A to Z, all at once: 0x20 comes off each
@@ -921,12 +937,12 @@ std::uint64_t PlaceAll(const NameUses::Part& part, NameUses::Entry* entries, std
   return next;
 }
 
-// Gives `part` a fifth more homes (at least kFirstHomes more), placing its entries
-// anew, with room for kOverflow more entries past the last home and past
+// Gives `part` a third more homes (at least kFirstHomes more), placing its
+// entries anew, with room for kOverflow more entries past the last home and past
 // the last entry.
 void Grow(NameUses::Part& part) {
   const std::uint32_t size =
-      std::max<std::uint32_t>(part.size + part.size / 5, part.size + NameUses::kFirstHomes);
+      std::max<std::uint32_t>(part.size + part.size / 3, part.size + NameUses::kFirstHomes);
   std::uint32_t room = size + NameUses::kOverflow;
   for (;;) {
     auto entries = std::make_unique<NameUses::Entry[]>(room);
@@ -1086,8 +1102,8 @@ bool QueueScannedLine(ListCheck& check, std::uint64_t number, std::string_view l
   }
   // A 0x7F is a control byte that the scan does not mark; the first line
   // with a byte from 0x80 on decides whether the list is UTF-8.
-  const KindsOfBytes bytes = KindsOfBytesIn(line);
-  if (bytes.control || (bytes.high && !check.encodingSaid && !check.utf8Decided)) {
+  if (HasByteFrom7F(line) &&
+      ((!check.encodingSaid && !check.utf8Decided) || KindsOfBytesIn(line).control)) {
     return false;
   }
   std::string_view name;

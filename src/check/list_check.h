@@ -19,11 +19,11 @@
 // The first use of each name, by record kind, for the repeated-name test.
 // A name is kept as 60 bits of the 64-bit hash of its kind and letters and
 // the line of its first use, in 10 bytes, in one of kParts tables chosen by
-// the hash's top bits. Each table holds its entries in the order of their hashes, each at
-// the home that its hash gives or just after, with room for kOverflow more
-// past the last one; at most 90 % of its homes are used, and it grows by a
-// fifth: the names take 11 to 14 bytes each, and a growth moves one small
-// table, in one pass.
+// the hash's top bits. Each table holds its entries in the order of their
+// hashes, each at the home that its hash gives or just after, with room for
+// kOverflow more past the last one; at most 90 % of its homes are used, and
+// it grows by a third: the names take 11 to 15 bytes each, and a growth
+// moves one small table, in one pass.
 struct NameUses {
   // Of the hash: the low half, which gives the home, and the 16 bits above
   // it; the part takes the top 12.

@@ -49,6 +49,35 @@ inline KindsOfBytes KindsOfBytesIn(std::string_view text) {
   return {(controls & kHighBits) != 0, (highs & kHighBits) != 0};
 }
 
+// Whether `text` holds a byte from 0x7F on: a 0x7F (a control byte) or a
+// byte past ASCII. Cheaper than KindsOfBytesIn, for text known to hold no
+// byte below 0x20.
+inline bool HasByteFrom7F(std::string_view text) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101u;
+  constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+  std::uint64_t found = 0;
+  // Each byte's low seven bits plus 1 reach the high bit only at 0x7F.
+  const auto take = [&found](std::uint64_t bytes) {
+    found |= bytes | ((bytes & ~kHighBits) + kOnes);
+  };
+  const auto load = [&text](std::size_t at) {
+    std::uint64_t bytes = 0;
+    std::memcpy(&bytes, text.data() + at, 8);
+    return bytes;
+  };
+  if (text.size() >= 8) {
+    for (std::size_t at = 0; at + 8 < text.size(); at += 8) {
+      take(load(at));
+    }
+    take(load(text.size() - 8));
+  } else {
+    for (const char c : text) {
+      found |= static_cast<unsigned char>(c) >= 0x7F ? kHighBits : 0;
+    }
+  }
+  return (found & kHighBits) != 0;
+}
+
 // Whether every byte of `text` is ASCII, which every code page shows as it
 // is: such text needs no conversion.
 inline bool IsAscii(std::string_view text) { return !KindsOfBytesIn(text).high; }

@@ -56,6 +56,13 @@ void PrintReportLine(std::string_view text) {
   }
 }
 
+void WriteStandardOutputBehind() {
+  TextOutput& output = StandardOutputOpened();
+  if (output.type == platform::HandleType::kOther && !StandardOutputIsPipe) {
+    WriteBehind(output);
+  }
+}
+
 void EndQuietlyWhenReaderGoes() { QuietWhenReaderGoes = true; }
 
 void PrintErrorLine(std::string_view text) {
@@ -67,7 +74,7 @@ void PrintErrorLine(std::string_view text) {
 
 void FinishStandardOutput() {
   if (StandardOutputText) {
-    CheckStandardOutput(WriteOut(*StandardOutputText));
+    CheckStandardOutput(FinishWriting(*StandardOutputText));
   }
 }
 

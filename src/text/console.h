@@ -21,6 +21,11 @@ void PrintAnsiLine(std::string_view text);
 // and in blocks to a file.
 void PrintReportLine(std::string_view text);
 
+// From now on, when standard output is a file, writes its due text out on
+// a second thread while more is gathered, where one pays: for a report
+// that may be long. (A pipe or a console takes each line at once.)
+void WriteStandardOutputBehind();
+
 // From now on, a write to standard output that fails because the reading
 // end of its pipe was closed (`head`, `more` quit) ends the run quietly,
 // with exit code 1 and no report: the check's reader may stop reading when
@@ -32,8 +37,9 @@ void EndQuietlyWhenReaderGoes();
 // is nowhere left to report it.
 void PrintErrorLine(std::string_view text);
 
-// Writes out what is still gathered for standard output, then the I/O
-// check: at the end of a run, lost output is a failure.
+// Writes out what is still gathered for standard output, and waits until
+// it has gone out, then the I/O check: at the end of a run, lost output is
+// a failure.
 void FinishStandardOutput();
 
 // The same on the error path, where a failure to write is ignored.
