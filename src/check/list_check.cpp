@@ -1000,7 +1000,9 @@ std::uint64_t FirstUseOfHash(NameUses& uses, std::uint64_t hash, std::uint64_t l
     return 0;
   }
   // At most nine tenths of the homes used, and an empty entry after the
-  // place, within the overflow; a growth moves the place.
+  // place, within the overflow but for its last entry, which stays empty:
+  // every walk along the table ends there at the latest. A growth moves
+  // the place.
   bool grow = std::uint64_t{part.used + 1} * 10 > std::uint64_t{part.size} * 9;
   for (;;) {
     if (grow) {
@@ -1008,10 +1010,10 @@ std::uint64_t FirstUseOfHash(NameUses& uses, std::uint64_t hash, std::uint64_t l
       place = PlaceFrom(part, entry.hashLow);
     }
     std::uint32_t empty = place;
-    while (empty < part.room && part.entries[empty].line != 0) {
+    while (part.entries[empty].line != 0) {
       ++empty;
     }
-    if (empty < part.room) {
+    if (empty + 1 < part.room) {
       std::memmove(&part.entries[place + 1], &part.entries[place],
                    (empty - place) * sizeof(NameUses::Entry));
       part.entries[place] = entry;

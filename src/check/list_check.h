@@ -35,7 +35,7 @@ struct NameUses {
   struct Part {
     std::unique_ptr<Entry[]> entries;  // room of them
     std::uint32_t size = 0;            // homes
-    std::uint32_t room = 0;            // kOverflow past the last entry, at least
+    std::uint32_t room = 0;            // entries; the last one is always empty
     std::uint32_t used = 0;
   };
   static constexpr unsigned kPartBits = 12;
