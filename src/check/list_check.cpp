@@ -937,12 +937,12 @@ std::uint64_t PlaceAll(const NameUses::Part& part, NameUses::Entry* entries, std
   return next;
 }
 
-// Gives `part` a third more homes (at least kFirstHomes more), placing its
+// Gives `part` a fifth more homes (at least kFirstHomes more), placing its
 // entries anew, with room for kOverflow more entries past the last home and past
 // the last entry.
 void Grow(NameUses::Part& part) {
   const std::uint32_t size =
-      std::max<std::uint32_t>(part.size + part.size / 3, part.size + NameUses::kFirstHomes);
+      std::max<std::uint32_t>(part.size + part.size / 5, part.size + NameUses::kFirstHomes);
   std::uint32_t room = size + NameUses::kOverflow;
   for (;;) {
     auto entries = std::make_unique<NameUses::Entry[]>(room);

@@ -22,7 +22,7 @@
 // the hash's top bits. Each table holds its entries in the order of their
 // hashes, each at the home that its hash gives or just after, with room for
 // kOverflow more past the last one; at most 90 % of its homes are used, and
-// it grows by a third: the names take 11 to 15 bytes each, and a growth
+// it grows by a fifth: the names take 11 to 14 bytes each, and a growth
 // moves one small table, in one pass.
 struct NameUses {
   // Of the hash: the low half, which gives the home, and the 16 bits above
