@@ -918,10 +918,11 @@ std::uint32_t HomeOf(std::uint32_t hashLow, std::uint32_t size) {
 // lower hashes, and the entries after the place of a new one move up one.
 
 // Places the entries of `part` in order in `entries`, `room` of them, for
-// `size` homes, in one pass; gives the place after the last, or more than
-// `room` when they do not fit.
+// `size` homes, in one pass, every other entry made empty; gives the place
+// after the last, or more than `room` when they do not fit.
 std::uint64_t PlaceAll(const NameUses::Part& part, NameUses::Entry* entries, std::uint32_t room,
                        std::uint32_t size) {
+  constexpr NameUses::Entry kEmpty{0, 0, 0};
   std::uint32_t next = 0;  // the first place that the next entry may take
   for (std::uint32_t i = 0; i < part.room; ++i) {
     const NameUses::Entry& entry = part.entries[i];
@@ -930,10 +931,12 @@ std::uint64_t PlaceAll(const NameUses::Part& part, NameUses::Entry* entries, std
       if (place >= room) {
         return std::uint64_t{room} + 1;
       }
+      std::fill(entries + next, entries + place, kEmpty);
       entries[place] = entry;
       next = place + 1;
     }
   }
+  std::fill(entries + next, entries + room, kEmpty);
   return next;
 }
 
@@ -945,7 +948,8 @@ void Grow(NameUses::Part& part) {
       std::max<std::uint32_t>(part.size + part.size / 5, part.size + NameUses::kFirstHomes);
   std::uint32_t room = size + NameUses::kOverflow;
   for (;;) {
-    auto entries = std::make_unique<NameUses::Entry[]>(room);
+    // (PlaceAll writes every entry: the new table is not zeroed first.)
+    auto entries = std::make_unique_for_overwrite<NameUses::Entry[]>(room);
     if (PlaceAll(part, entries.get(), room, size) + NameUses::kOverflow <= room) {
       part.entries = std::move(entries);
       break;
