@@ -16,18 +16,12 @@ struct KindsOfBytes {
   bool high = false;
 };
 
-inline KindsOfBytes KindsOfBytesIn(std::string_view text) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101u;
-  constexpr std::uint64_t kHighBits = 0x8080808080808080u;
-  std::uint64_t controls = 0;
-  std::uint64_t highs = 0;
-  const auto take = [&](std::uint64_t bytes) {
-    // Each byte's low seven bits plus 0x60 reach the high bit from 0x20 on,
-    // plus 1 only at 0x7F; no sum carries into the next byte.
-    const std::uint64_t low7 = bytes & ~kHighBits;
-    controls |= (~(low7 + 0x60 * kOnes) | (low7 + kOnes)) & ~bytes;
-    highs |= bytes;
-  };
+// Gives `take` every byte of `text`, eight at a time in a 64-bit word: the
+// last eight may overlap the ones before (a move of a constant size, where
+// the rest alone would take a call); a text shorter than eight comes after
+// spaces, which the tests below take for no kind.
+template <typename Take>
+[[gnu::always_inline]] inline void ForEachWordOf(std::string_view text, Take take) {
   const auto load = [&text](std::size_t at) {
     std::uint64_t bytes = 0;
     std::memcpy(&bytes, text.data() + at, 8);
@@ -37,15 +31,26 @@ inline KindsOfBytes KindsOfBytesIn(std::string_view text) {
     for (std::size_t at = 0; at + 8 < text.size(); at += 8) {
       take(load(at));
     }
-    // The last eight bytes, which may overlap the ones before: a move of a
-    // constant size, where the rest alone would take a call.
     take(load(text.size() - 8));
   } else if (!text.empty()) {
-    // After spaces, which are of neither kind.
     std::uint64_t bytes = 0x2020202020202020u;
     std::memcpy(&bytes, text.data(), text.size());
     take(bytes);
   }
+}
+
+inline KindsOfBytes KindsOfBytesIn(std::string_view text) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101u;
+  constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+  std::uint64_t controls = 0;
+  std::uint64_t highs = 0;
+  ForEachWordOf(text, [&](std::uint64_t bytes) {
+    // Each byte's low seven bits plus 0x60 reach the high bit from 0x20 on,
+    // plus 1 only at 0x7F; no sum carries into the next byte.
+    const std::uint64_t low7 = bytes & ~kHighBits;
+    controls |= (~(low7 + 0x60 * kOnes) | (low7 + kOnes)) & ~bytes;
+    highs |= bytes;
+  });
   return {(controls & kHighBits) != 0, (highs & kHighBits) != 0};
 }
 
@@ -56,25 +61,10 @@ inline bool HasByteFrom7F(std::string_view text) {
   constexpr std::uint64_t kOnes = 0x0101010101010101u;
   constexpr std::uint64_t kHighBits = 0x8080808080808080u;
   std::uint64_t found = 0;
-  // Each byte's low seven bits plus 1 reach the high bit only at 0x7F.
-  const auto take = [&found](std::uint64_t bytes) {
+  ForEachWordOf(text, [&found](std::uint64_t bytes) {
+    // Each byte's low seven bits plus 1 reach the high bit only at 0x7F.
     found |= bytes | ((bytes & ~kHighBits) + kOnes);
-  };
-  const auto load = [&text](std::size_t at) {
-    std::uint64_t bytes = 0;
-    std::memcpy(&bytes, text.data() + at, 8);
-    return bytes;
-  };
-  if (text.size() >= 8) {
-    for (std::size_t at = 0; at + 8 < text.size(); at += 8) {
-      take(load(at));
-    }
-    take(load(text.size() - 8));
-  } else {
-    for (const char c : text) {
-      found |= static_cast<unsigned char>(c) >= 0x7F ? kHighBits : 0;
-    }
-  }
+  });
   return (found & kHighBits) != 0;
 }
 
