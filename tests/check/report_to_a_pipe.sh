@@ -44,5 +44,22 @@ if ! cmp -s "$work/piped" "$work/filed"; then
   echo "FAIL: the report through the pipe differs from the one in the file" >&2
   failed=1
 fi
+# A list that fills the reader's first read (256 KiB) has its report
+# written to a file on a second thread, where one pays: the same bytes as
+# through the pipe, the repeats of its names reported the quick way.
+for ((i = 0; i < 20000; i++)); do printf 'CS>s%d>C:\\s>i.htm>\r\n' $((i % 5000)); done \
+  >"$work/cwd/list.lst"
+status=0
+WINDIR=$work/windows "$program" --check | cat >"$work/piped" || status=$?
+WINDIR=$work/windows "$program" --check >"$work/filed" || status=$?
+large_reported=$(grep -a -c '^list\.lst:' "$work/filed" || true)
+if ((status != 3 || large_reported != 15000)); then
+  echo "FAIL: exit code $status and $large_reported lines reported on the large list, not 3 and 15000" >&2
+  failed=1
+fi
+if ! cmp -s "$work/piped" "$work/filed"; then
+  echo "FAIL: the large list's report through the pipe differs from the one in the file" >&2
+  failed=1
+fi
 ((failed == 0)) && echo "one write a report line to a pipe, $file_writes to a file"
 exit $failed
