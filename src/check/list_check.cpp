@@ -233,16 +233,10 @@ void AppendNumber(std::string& out, std::uint64_t number) {
 // `pattern` with each "{}" replaced by the next value, appended to `out`.
 void Fill(std::string& out, std::string_view pattern, std::initializer_list<Value> values) {
   const Value* value = values.begin();
-  std::size_t from = 0;  // where the next hole may begin
-  while (const void* brace = std::memchr(pattern.data() + from, '{', pattern.size() - from)) {
-    const auto hole = static_cast<std::size_t>(static_cast<const char*>(brace) - pattern.data());
-    if (hole + 1 == pattern.size() || pattern[hole + 1] != '}') {
-      from = hole + 1;
-      continue;
-    }
+  for (std::size_t hole = pattern.find("{}"); hole != std::string_view::npos;
+       hole = pattern.find("{}")) {
     out.append(pattern.data(), hole);
     pattern.remove_prefix(hole + 2);
-    from = 0;
     if (value == values.end()) {
       continue;
     }
