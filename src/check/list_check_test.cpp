@@ -256,6 +256,19 @@ TEST_F(ListCheckTest, KeepsHashesOfEveryShapeAndLinesOfThirtyTwoBits) {
   EXPECT_EQ(FirstUseOfHash(uses, 0xABCDEE, 5), 0u);
 }
 
+TEST_F(ListCheckTest, EveryWalkAlongATableEndsWithinIt) {
+  // Hashes whose homes are all a table's last fill its overflow from the
+  // end; after each, a look-up of a hash above them all walks past every
+  // one to the table's last entry, which must stay empty. (Past it the walk
+  // would read outside the table: the sanitizers' build tells.)
+  NameUses uses;
+  constexpr std::uint64_t kAboveAll = 0xFFFFFFFFFFFFu;  // part 0, never kept
+  for (std::uint64_t i = 1; i <= 300; ++i) {
+    ASSERT_EQ(FirstUseOfHash(uses, (i << 32) | 0xFFFFFFF0u | (i & 0xF), i), 0u) << i;
+    ASSERT_EQ(FirstUseOfHash(uses, kAboveAll, 0), 0u) << i;
+  }
+}
+
 TEST_F(ListCheckTest, SaysWhatALineLosesOnEveryLine) {
   ListCheck check;
   const auto examine = [&check](std::uint64_t number, std::string_view line, LineDrops drops) {
