@@ -913,30 +913,32 @@ std::uint32_t HomeOf(std::uint32_t hashLow, std::uint32_t size) {
 
 // Places the entries of `part` in order in `entries`, `room` of them, for
 // `size` homes, in one pass, every other entry made empty; gives the place
-// after the last, or more than `room` when they do not fit.
+// after the last, which is more than `room` when they do not all fit.
 std::uint64_t PlaceAll(const NameUses::Part& part, NameUses::Entry* entries, std::uint32_t room,
                        std::uint32_t size) {
   constexpr NameUses::Entry kEmpty{0, 0, 0};
-  std::uint32_t next = 0;  // the first place that the next entry may take
+  std::uint64_t next = 0;  // the first place that the next entry may take
   for (std::uint32_t i = 0; i < part.room; ++i) {
     const NameUses::Entry& entry = part.entries[i];
     if (entry.line != 0) {
-      const std::uint32_t place = std::max(HomeOf(entry.hashLow, size), next);
-      if (place >= room) {
-        return std::uint64_t{room} + 1;
+      const std::uint64_t place = std::max<std::uint64_t>(HomeOf(entry.hashLow, size), next);
+      if (place < room) {
+        std::fill(entries + next, entries + place, kEmpty);
+        entries[place] = entry;
       }
-      std::fill(entries + next, entries + place, kEmpty);
-      entries[place] = entry;
       next = place + 1;
     }
   }
-  std::fill(entries + next, entries + room, kEmpty);
+  if (next < room) {
+    std::fill(entries + next, entries + room, kEmpty);
+  }
   return next;
 }
 
 // Gives `part` a fifth more homes (at least kFirstHomes more), placing its
-// entries anew, with room for kOverflow more entries past the last home and past
-// the last entry.
+// entries anew, with room for kOverflow more entries past the last home and
+// past the last entry: a second pass, when hashes crowd at the table's end,
+// has room for exactly that.
 void Grow(NameUses::Part& part) {
   const std::uint32_t size =
       std::max<std::uint32_t>(part.size + part.size / 5, part.size + NameUses::kFirstHomes);
@@ -944,11 +946,12 @@ void Grow(NameUses::Part& part) {
   for (;;) {
     // (PlaceAll writes every entry: the new table is not zeroed first.)
     auto entries = std::make_unique_for_overwrite<NameUses::Entry[]>(room);
-    if (PlaceAll(part, entries.get(), room, size) + NameUses::kOverflow <= room) {
+    const std::uint64_t end = PlaceAll(part, entries.get(), room, size);
+    if (end + NameUses::kOverflow <= room) {
       part.entries = std::move(entries);
       break;
     }
-    room += NameUses::kOverflow;
+    room = static_cast<std::uint32_t>(end + NameUses::kOverflow);
   }
   part.size = size;
   part.room = room;

@@ -263,7 +263,7 @@ TEST_F(ListCheckTest, EveryWalkAlongATableEndsWithinIt) {
   // would read outside the table: the sanitizers' build tells.)
   NameUses uses;
   constexpr std::uint64_t kAboveAll = 0xFFFFFFFFFFFFu;  // part 0, never kept
-  for (std::uint64_t i = 1; i <= 300; ++i) {
+  for (std::uint64_t i = 1; i <= 500; ++i) {
     ASSERT_EQ(FirstUseOfHash(uses, (i << 32) | 0xFFFFFFF0u | (i & 0xF), i), 0u) << i;
     ASSERT_EQ(FirstUseOfHash(uses, kAboveAll, 0), 0u) << i;
   }
