@@ -416,6 +416,17 @@ expect_file() {
 # expect_file_as NAME SOURCE: a file holds exactly what the case's SOURCE does.
 expect_file_as() { compare_with "$1" "$CASE_DIR/$2" "$CWD/$1"; }
 
+# expect_one_file_type_converted: the run converted list.lst, whose one
+# record is FT>.txt>text/plain>, and said nothing else: the end of the cases
+# about where the list is named and how it is read.
+expect_one_file_type_converted() {
+  expect_exit 0
+  expect_stdout_converted 0 0 0 1
+  expect_stderr_empty
+  expect_files list.lst DUNQ_servers.lst
+  expect_file DUNQ_servers.lst $'File Type : .txt:text/plain:\r\n\r\n'
+}
+
 trap 'fail "case.sh stopped at line $LINENO: $BASH_COMMAND"' ERR
 cd "$WORK"
 # shellcheck source=/dev/null

@@ -302,8 +302,9 @@ sweep_memory() {
   while ((limit < 1024 * 1024)); do
     run_program "$DIR/limited" strace -qq -o "$DIR/limited_trace" -e signal=none \
       -e trace=rt_sigaction prlimit --data=$((limit * 1024))
-    # The program's own ignoring of SIGPIPE, main's first call: without
-    # it, the run ended before main.
+    # The program's own ignoring of SIGPIPE, main's first call (this test
+    # ignores no signal for it; the pattern only finds the program's call
+    # in the trace): without it, the run ended before main.
     if ! grep -q '^rt_sigaction(SIGPIPE, {sa_handler=SIG_IGN' "$DIR/limited_trace"; then
       before_main=$((before_main + 1))
     else

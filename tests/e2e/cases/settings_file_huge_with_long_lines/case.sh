@@ -7,8 +7,4 @@ done >"$WINDOWS_DIR/YARB.INI"
 printf '[Server]\r\nList File=list.lst\r\n' >>"$WINDOWS_DIR/YARB.INI"
 file list.lst $'FT>.txt>text/plain>\r\n'
 run
-expect_exit 0
-expect_stdout_converted 0 0 0 1
-expect_stderr_empty
-expect_files list.lst DUNQ_servers.lst
-expect_file DUNQ_servers.lst $'File Type : .txt:text/plain:\r\n\r\n'
+expect_one_file_type_converted

@@ -8,9 +8,5 @@ for encoding in UTF-16LE UTF-16BE; do
     >"$WINDOWS_DIR/YARB.INI"
   rm -f "$CWD/DUNQ_servers.lst"
   run
-  expect_exit 0
-  expect_stdout_converted 0 0 0 1
-  expect_stderr_empty
-  expect_files list.lst DUNQ_servers.lst
-  expect_file DUNQ_servers.lst $'File Type : .txt:text/plain:\r\n\r\n'
+  expect_one_file_type_converted
 done
