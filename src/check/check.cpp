@@ -141,6 +141,11 @@ std::uint64_t CheckList(LineReader& list, std::string_view listName, const Repor
     }
     return true;
   };
+  // Tests every queued name, before a line that is examined whole.
+  const auto testQueuedNames = [&]() {
+    while (testQueuedName()) {
+    }
+  };
   for (;;) {
     // The plain lines that the reader has scanned, then one that they left,
     // as the conversion takes them.
@@ -158,14 +163,12 @@ std::uint64_t CheckList(LineReader& list, std::string_view listName, const Repor
         }
         continue;
       }
-      while (testQueuedName()) {
-      }
+      testQueuedNames();
       examine(line, kind, LineDrops{});
     }
     // The queued lines are in the reader's buffer, which the next read may
     // move.
-    while (testQueuedName()) {
-    }
+    testQueuedNames();
     EndScannedLines(list, lines);
     bool haveLine = false;
     LineDrops drops;

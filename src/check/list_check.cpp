@@ -562,13 +562,13 @@ void ExamineSkipped(Findings& findings, std::string_view line) {
 
 // A name's first use, asked for some work after PrepareFirstUse, so that the
 // table's place for it has come from memory meanwhile.
-QueuedName PrepareName(const ListCheck& check, RecordKind kind, std::string_view name) {
+PendingName PrepareName(const ListCheck& check, RecordKind kind, std::string_view name) {
   const std::uint64_t hash = NameHash(kind, name);
   PrepareFirstUse(check.names, hash);
-  return {0, {}, kind, name, hash};
+  return {kind, name, hash};
 }
 
-void ExamineName(Findings& findings, std::uint64_t number, const QueuedName& pending) {
+void ExamineName(Findings& findings, std::uint64_t number, const PendingName& pending) {
   if (pending.name.empty()) {
     return;
   }
@@ -601,7 +601,7 @@ void ExamineFileType(Findings& findings, std::uint64_t number, std::string_view 
   }
   const std::size_t nameEnd = type.find('>');
   const std::string_view name = type.substr(0, nameEnd);
-  const QueuedName pending = PrepareName(findings.check, RecordKind::kFileType, Trim(name));
+  const PendingName pending = PrepareName(findings.check, RecordKind::kFileType, Trim(name));
   const std::string_view trailing = Trim(type.substr(type.rfind('>') + 1));
   if (!trailing.empty()) {
     findings.Say(Finding::kTextKept, {Quoted(trailing)});
@@ -686,7 +686,7 @@ void ExamineFields(Findings& findings, std::uint64_t number, std::string_view li
   }
   // A server's name is kept as it stands; the test of repeats takes it
   // trimmed, as the other kinds' names are.
-  const QueuedName name = PrepareName(findings.check, kind, Trim(fields[0]));
+  const PendingName name = PrepareName(findings.check, kind, Trim(fields[0]));
   if (present < taken) {
     // The working line is what followed the last mark.
     const std::string_view unclosed = Trim(workingLine);
@@ -1113,10 +1113,8 @@ bool QueueScannedLine(ListCheck& check, std::uint64_t number, std::string_view l
   if (!IsCleanScannedRecord(line, kind, scan, name)) {
     return false;
   }
-  QueuedName queued = PrepareName(check, kind, name);
-  queued.number = number;
-  queued.line = line;
-  check.queued[(check.queueBegin + check.queueSize) % ListCheck::kQueuedNames] = queued;
+  check.queued[(check.queueBegin + check.queueSize) % ListCheck::kQueuedNames] = {
+      number, line, PrepareName(check, kind, name)};
   ++check.queueSize;
   return true;
 }
@@ -1133,7 +1131,7 @@ bool TestQueuedName(ListCheck& check, std::uint64_t& number, std::string_view& l
   line = queued.line;
   findingsText.clear();
   Findings findings{check, findingsText, {}};
-  ExamineName(findings, number, queued);
+  ExamineName(findings, number, queued.name);
   return true;
 }
 

@@ -91,14 +91,19 @@ enum class Finding {
 };
 inline constexpr std::size_t kFindingKinds = static_cast<std::size_t>(Finding::kCount);
 
-// A clean record's line whose name waits for its test of repeats, while
-// the table's place for it comes from memory.
-struct QueuedName {
-  std::uint64_t number;
-  std::string_view line;
+// A record's name, hashed, whose test of repeats waits while the table's
+// place for it comes from memory.
+struct PendingName {
   RecordKind kind;
   std::string_view name;
   std::uint64_t hash;
+};
+
+// The same for a clean record's line, in the queue.
+struct QueuedName {
+  std::uint64_t number;
+  std::string_view line;
+  PendingName name;
 };
 
 // What the check keeps from line to line.
