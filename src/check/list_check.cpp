@@ -974,7 +974,14 @@ void PrepareFirstUse(const NameUses& uses, std::uint64_t hash) {
     const NameUses::Part& part =
         uses.parts[static_cast<std::size_t>(hash >> (64 - NameUses::kPartBits))];
     if (part.size != 0) {
-      __builtin_prefetch(&part.entries[HomeOf(static_cast<std::uint32_t>(hash), part.size)]);
+      const char* home = reinterpret_cast<const char*>(
+          &part.entries[HomeOf(static_cast<std::uint32_t>(hash), part.size)]);
+      // For writing, as most names are new. The walk from the home, and the
+      // run that an insertion moves, often go on into the next cache line
+      // (six entries fill one): asking for it too took 5 % off the check's
+      // time; a third line gains nothing measurable.
+      __builtin_prefetch(home, 1);
+      __builtin_prefetch(home + 64, 1);
     }
   }
 }
