@@ -776,12 +776,10 @@ bool IsCleanScannedRecord(std::string_view line, RecordKind kind, const LineScan
 // Eight bytes with a to z made A to Z, all at once: 0x20 comes off each
 // byte from 0x61 to 0x7A.
 std::uint64_t WithCaseFolded(std::uint64_t bytes) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101u;
-  constexpr std::uint64_t kHighBits = 0x8080808080808080u;
-  const std::uint64_t low7 = bytes & ~kHighBits;
-  const std::uint64_t fromA = low7 + (0x80 - 'a') * kOnes;      // high bit: at least 'a'
-  const std::uint64_t pastZ = low7 + (0x80 - 'z' - 1) * kOnes;  // high bit: past 'z'
-  const std::uint64_t lowercase = fromA & ~pastZ & ~bytes & kHighBits;
+  const std::uint64_t low7 = bytes & ~kEachByteHighBit;
+  const std::uint64_t fromA = low7 + (0x80 - 'a') * kEachByteOne;      // high bit: at least 'a'
+  const std::uint64_t pastZ = low7 + (0x80 - 'z' - 1) * kEachByteOne;  // high bit: past 'z'
+  const std::uint64_t lowercase = fromA & ~pastZ & ~bytes & kEachByteHighBit;
   return bytes ^ (lowercase >> 2);
 }
 
@@ -836,8 +834,7 @@ constexpr HighCapitals kCapitals1252 = CapitalsWithRun(
 // Eight bytes with every letter made capital, in the code page of the
 // messages' language.
 std::uint64_t WithAnsiCaseFolded(std::uint64_t bytes) {
-  constexpr std::uint64_t kHighBits = 0x8080808080808080u;
-  if ((bytes & kHighBits) == 0) [[likely]] {
+  if ((bytes & kEachByteHighBit) == 0) [[likely]] {
     return WithCaseFolded(bytes);
   }
   const HighCapitals& capitals = Language == LangRussian ? kCapitals1251 : kCapitals1252;

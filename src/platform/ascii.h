@@ -16,6 +16,11 @@ struct KindsOfBytes {
   bool high = false;
 };
 
+// A 64-bit word of eight bytes: 1 in each, and each byte's high bit, for
+// the tests of eight bytes at once.
+inline constexpr std::uint64_t kEachByteOne = 0x0101010101010101u;
+inline constexpr std::uint64_t kEachByteHighBit = 0x8080808080808080u;
+
 // Gives `take` every byte of `text`, eight at a time in a 64-bit word: the
 // last eight may overlap the ones before (a move of a constant size, where
 // the rest alone would take a call); a text shorter than eight comes after
@@ -40,32 +45,28 @@ template <typename Take>
 }
 
 inline KindsOfBytes KindsOfBytesIn(std::string_view text) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101u;
-  constexpr std::uint64_t kHighBits = 0x8080808080808080u;
   std::uint64_t controls = 0;
   std::uint64_t highs = 0;
   ForEachWordOf(text, [&](std::uint64_t bytes) {
     // Each byte's low seven bits plus 0x60 reach the high bit from 0x20 on,
     // plus 1 only at 0x7F; no sum carries into the next byte.
-    const std::uint64_t low7 = bytes & ~kHighBits;
-    controls |= (~(low7 + 0x60 * kOnes) | (low7 + kOnes)) & ~bytes;
+    const std::uint64_t low7 = bytes & ~kEachByteHighBit;
+    controls |= (~(low7 + 0x60 * kEachByteOne) | (low7 + kEachByteOne)) & ~bytes;
     highs |= bytes;
   });
-  return {(controls & kHighBits) != 0, (highs & kHighBits) != 0};
+  return {(controls & kEachByteHighBit) != 0, (highs & kEachByteHighBit) != 0};
 }
 
 // Whether `text` holds a byte from 0x7F on: a 0x7F (a control byte) or a
 // byte past ASCII. Cheaper than KindsOfBytesIn, for text known to hold no
 // byte below 0x20.
 inline bool HasByteFrom7F(std::string_view text) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101u;
-  constexpr std::uint64_t kHighBits = 0x8080808080808080u;
   std::uint64_t found = 0;
   ForEachWordOf(text, [&found](std::uint64_t bytes) {
     // Each byte's low seven bits plus 1 reach the high bit only at 0x7F.
-    found |= bytes | ((bytes & ~kHighBits) + kOnes);
+    found |= bytes | ((bytes & ~kEachByteHighBit) + kEachByteOne);
   });
-  return (found & kHighBits) != 0;
+  return (found & kEachByteHighBit) != 0;
 }
 
 // Whether every byte of `text` is ASCII, which every code page shows as it
