@@ -896,89 +896,66 @@ namespace {
 
 constexpr std::size_t kParts = std::size_t{1} << NameUses::kPartBits;
 
-// Where an entry of `hashLow` belongs in a part of `size` homes: the hash's
-// low half scaled to the size, so that homes rise with hashes.
+// The bucket where a walk for `hashLow` begins in a part of `size` buckets:
+// the hash's low half scaled to the size, so that homes rise with hashes
+// and a growth moves the entries of each bucket to about the same place.
 std::uint32_t HomeOf(std::uint32_t hashLow, std::uint32_t size) {
   return static_cast<std::uint32_t>((std::uint64_t{hashLow} * size) >> 32);
 }
 
-// The entries of a part stand in the order of their hashes' low halves,
-// each at its home or as near after it as the ones before let it be: the
-// place of each is the later of its home and the place after the entry
-// before it. So a name is looked for from its home on, past the entries of
-// lower hashes, and the entries after the place of a new one move up one.
-
-// Places the entries of `part` in order in `entries`, `room` of them, for
-// `size` homes, in one pass, every other entry made empty; gives the place
-// after the last, which is more than `room` when they do not all fit.
-std::uint64_t PlaceAll(const NameUses::Part& part, NameUses::Entry* entries, std::uint32_t room,
-                       std::uint32_t size) {
-  constexpr NameUses::Entry kEmpty{0, 0, 0};
-  std::uint64_t next = 0;  // the first place that the next entry may take
-  for (std::uint32_t i = 0; i < part.room; ++i) {
-    const NameUses::Entry& entry = part.entries[i];
-    if (entry.line != 0) {
-      const std::uint64_t place = std::max<std::uint64_t>(HomeOf(entry.hashLow, size), next);
-      if (place < room) {
-        std::fill(entries + next, entries + place, kEmpty);
-        entries[place] = entry;
-      }
-      next = place + 1;
-    }
+// The first bucket with room from the home of `hashLow` on, the last one
+// followed by the first: every part keeps room, so a walk ends.
+std::uint32_t BucketWithRoom(const NameUses::Part& part, std::uint32_t hashLow) {
+  std::uint32_t at = HomeOf(hashLow, part.size);
+  while (part.buckets[at].count == NameUses::kBucketEntries) {
+    at = at + 1 == part.size ? 0 : at + 1;
   }
-  if (next < room) {
-    std::fill(entries + next, entries + room, kEmpty);
-  }
-  return next;
+  return at;
 }
 
-// Gives `part` a fifth more homes (at least kFirstHomes more), placing its
-// entries anew, with room for kOverflow more entries past the last home and
-// past the last entry: a second pass, when hashes crowd at the table's end,
-// has room for exactly that.
-void Grow(NameUses::Part& part) {
-  const std::uint32_t size =
-      std::max<std::uint32_t>(part.size + part.size / 5, part.size + NameUses::kFirstHomes);
-  std::uint32_t room = size + NameUses::kOverflow;
-  for (;;) {
-    // (PlaceAll writes every entry: the new table is not zeroed first.)
-    auto entries = std::make_unique_for_overwrite<NameUses::Entry[]>(room);
-    const std::uint64_t end = PlaceAll(part, entries.get(), room, size);
-    if (end + NameUses::kOverflow <= room) {
-      part.entries = std::move(entries);
-      break;
-    }
-    room = static_cast<std::uint32_t>(end + NameUses::kOverflow);
-  }
-  part.size = size;
-  part.room = room;
+void Put(NameUses::Bucket& bucket, std::uint32_t hashLow, std::uint16_t hashHigh,
+         std::uint32_t line) {
+  const std::uint32_t i = bucket.count++;
+  bucket.hashLow[i] = hashLow;
+  bucket.hashHigh[i] = hashHigh;
+  bucket.line[i] = line;
 }
 
-// The place of the first entry at or after the home of `hashLow` whose
-// hash's low half is not below it, or of the first empty entry.
-std::uint32_t PlaceFrom(const NameUses::Part& part, std::uint32_t hashLow) {
-  std::uint32_t place = HomeOf(hashLow, part.size);
-  while (part.entries[place].line != 0 && part.entries[place].hashLow < hashLow) {
-    ++place;
+// Gives `part` a third more buckets (at least one more), or its first ones,
+// and puts every entry anew, in the order of the old buckets: the writes go
+// along the new table. The first sizes, from kFirstBuckets up to twice that
+// by the part's `index`, keep the parts from growing all at once: they fill
+// at one pace, and sized alike, a list that ends just after their growth
+// would hold a third more room than its names take.
+void Grow(NameUses::Part& part, std::uint32_t index) {
+  NameUses::Part grown;
+  grown.size = part.size == 0 ? NameUses::kFirstBuckets +
+                                    ((index * NameUses::kFirstBuckets) >> NameUses::kPartBits)
+                              : part.size + std::max<std::uint32_t>(part.size / 3, 1);
+  grown.buckets = std::make_unique<NameUses::Bucket[]>(grown.size);
+  grown.used = part.used;
+  for (std::uint32_t b = 0; b < part.size; ++b) {
+    const NameUses::Bucket& bucket = part.buckets[b];
+    for (std::uint32_t i = 0; i < bucket.count; ++i) {
+      Put(grown.buckets[BucketWithRoom(grown, bucket.hashLow[i])], bucket.hashLow[i],
+          bucket.hashHigh[i], bucket.line[i]);
+    }
   }
-  return place;
+  part = std::move(grown);
+}
+
+std::uint32_t PartIndexOf(std::uint64_t hash) {
+  return static_cast<std::uint32_t>(hash >> (64 - NameUses::kPartBits));
 }
 
 }  // namespace
 
 void PrepareFirstUse(const NameUses& uses, std::uint64_t hash) {
   if (!uses.parts.empty()) {
-    const NameUses::Part& part =
-        uses.parts[static_cast<std::size_t>(hash >> (64 - NameUses::kPartBits))];
+    const NameUses::Part& part = uses.parts[PartIndexOf(hash)];
     if (part.size != 0) {
-      const char* home = reinterpret_cast<const char*>(
-          &part.entries[HomeOf(static_cast<std::uint32_t>(hash), part.size)]);
-      // For writing, as most names are new. The walk from the home, and the
-      // run that an insertion moves, often go on into the next cache line
-      // (six entries fill one): asking for it too took 5 % off the check's
-      // time; a third line gains nothing measurable.
-      __builtin_prefetch(home, 1);
-      __builtin_prefetch(home + 64, 1);
+      // For writing, as most names are new.
+      __builtin_prefetch(&part.buckets[HomeOf(static_cast<std::uint32_t>(hash), part.size)], 1);
     }
   }
 }
@@ -987,45 +964,35 @@ std::uint64_t FirstUseOfHash(NameUses& uses, std::uint64_t hash, std::uint64_t l
   if (uses.parts.empty()) {
     uses.parts.resize(kParts);
   }
-  NameUses::Part& part = uses.parts[static_cast<std::size_t>(hash >> (64 - NameUses::kPartBits))];
-  const NameUses::Entry entry{static_cast<std::uint32_t>(hash), static_cast<std::uint32_t>(line),
-                              static_cast<std::uint16_t>(hash >> 32)};
-  // The search ends where the entry belongs: past the entries of lower
-  // hashes and of the same low half.
-  std::uint32_t place = 0;
+  const std::uint32_t index = PartIndexOf(hash);
+  NameUses::Part& part = uses.parts[index];
+  const auto hashLow = static_cast<std::uint32_t>(hash);
+  const auto hashHigh = static_cast<std::uint16_t>(hash >> 32);
+  // Along the buckets from the home, up to the first with room: no entry of
+  // the hash is past it.
+  std::uint32_t at = 0;
   if (part.size != 0) {
-    for (place = PlaceFrom(part, entry.hashLow);
-         part.entries[place].line != 0 && part.entries[place].hashLow == entry.hashLow; ++place) {
-      if (part.entries[place].hashHigh == entry.hashHigh) {
-        return part.entries[place].line;
+    for (at = HomeOf(hashLow, part.size);; at = at + 1 == part.size ? 0 : at + 1) {
+      const NameUses::Bucket& bucket = part.buckets[at];
+      for (std::uint32_t i = 0; i < bucket.count; ++i) {
+        if (bucket.hashLow[i] == hashLow && bucket.hashHigh[i] == hashHigh) {
+          return bucket.line[i];
+        }
+      }
+      if (bucket.count < NameUses::kBucketEntries) {
+        break;
       }
     }
   }
   if (line == 0 || line > UINT32_MAX) {
     return 0;
   }
-  // At most nine tenths of the homes used, and an empty entry after the
-  // place, within the overflow but for its last entry, which stays empty:
-  // every walk along the table ends there at the latest. A growth moves
-  // the place.
-  bool grow = std::uint64_t{part.used + 1} * 10 > std::uint64_t{part.size} * 9;
-  for (;;) {
-    if (grow) {
-      Grow(part);
-      place = PlaceFrom(part, entry.hashLow);
-    }
-    std::uint32_t empty = place;
-    while (part.entries[empty].line != 0) {
-      ++empty;
-    }
-    if (empty + 1 < part.room) {
-      std::memmove(&part.entries[place + 1], &part.entries[place],
-                   (empty - place) * sizeof(NameUses::Entry));
-      part.entries[place] = entry;
-      break;
-    }
-    grow = true;
+  // At most nine tenths of the entries used.
+  if (std::uint64_t{part.used + 1} * 10 > std::uint64_t{part.size} * NameUses::kBucketEntries * 9) {
+    Grow(part, index);
+    at = BucketWithRoom(part, hashLow);
   }
+  Put(part.buckets[at], hashLow, hashHigh, static_cast<std::uint32_t>(line));
   ++part.used;
   ++uses.used;
   return 0;

@@ -19,28 +19,29 @@
 // The first use of each name, by record kind, for the repeated-name test.
 // A name is kept as 60 bits of the 64-bit hash of its kind and letters and
 // the line of its first use, in 10 bytes, in one of kParts tables chosen by
-// the hash's top bits. Each table holds its entries in the order of their
-// hashes, each at the home that its hash gives or just after, with room for
-// kOverflow more past the last one; at most 90 % of its homes are used, and
-// it grows by a fifth: the names take 11 to 14 bytes each, and a growth
-// moves one small table, in one pass.
+// the hash's top bits. A table is a row of buckets of six entries, a cache
+// line each; an entry goes to the first bucket with room from its home on
+// (the last bucket followed by the first), so that a look-up ends at the
+// first bucket with room. At most 90 % of the entries are used, and a table
+// grows by a third: the names take 12 to 15 bytes each, and a growth moves
+// one small table, in one pass.
 struct NameUses {
-  // Of the hash: the low half, which gives the home, and the 16 bits above
-  // it; the part takes the top 12.
-  struct [[gnu::packed, gnu::aligned(2)]] Entry {
-    std::uint32_t hashLow;
-    std::uint32_t line;  // 0: an empty entry
-    std::uint16_t hashHigh;
+  // Six entries in a cache line, filled in order: the hashes' low halves,
+  // the 16 bits above them (the part takes the top 12), and the lines.
+  static constexpr std::uint32_t kBucketEntries = 6;
+  struct alignas(64) Bucket {
+    std::uint32_t hashLow[kBucketEntries];
+    std::uint32_t line[kBucketEntries];
+    std::uint16_t hashHigh[kBucketEntries];
+    std::uint32_t count;
   };
   struct Part {
-    std::unique_ptr<Entry[]> entries;  // room of them
-    std::uint32_t size = 0;            // homes
-    std::uint32_t room = 0;            // entries; the last one is always empty
-    std::uint32_t used = 0;
+    std::unique_ptr<Bucket[]> buckets;  // size of them
+    std::uint32_t size = 0;
+    std::uint32_t used = 0;  // entries
   };
   static constexpr unsigned kPartBits = 12;
-  static constexpr std::uint32_t kOverflow = 32;
-  static constexpr std::uint32_t kFirstHomes = 32;
+  static constexpr std::uint32_t kFirstBuckets = 8;
   std::vector<Part> parts;  // kParts of them, made at the first name
   std::size_t used = 0;
 };

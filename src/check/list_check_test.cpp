@@ -221,20 +221,22 @@ TEST_F(ListCheckTest, FirstUseKeepsEveryNameAsTheTablesGrow) {
   }
   EXPECT_EQ(FirstUse(uses, RecordKind::kFrame, "site1", 2 * kNames + 1), 0u);
   EXPECT_EQ(uses.used, kNames + 1);
-  // At most 16 bytes a name beyond each table's first homes and overflow.
-  std::size_t entries = 0;
+  // At most 16 bytes a name beyond each table's first buckets, which are at
+  // most twice kFirstBuckets.
+  std::size_t buckets = 0;
   for (const NameUses::Part& part : uses.parts) {
-    EXPECT_LE(part.used * 10, part.size * 9);
-    entries += part.room;
+    EXPECT_LE(part.used * 10, part.size * NameUses::kBucketEntries * 9);
+    buckets += part.size;
   }
-  EXPECT_LE(entries * sizeof(NameUses::Entry),
-            uses.used * 16 + uses.parts.size() * (8 + NameUses::kOverflow) * 12);
+  EXPECT_LE(
+      buckets * sizeof(NameUses::Bucket),
+      uses.used * 16 + uses.parts.size() * 2 * NameUses::kFirstBuckets * sizeof(NameUses::Bucket));
 }
 
 TEST_F(ListCheckTest, KeepsHashesOfEveryShapeAndLinesOfThirtyTwoBits) {
   NameUses uses;
   // Hashes whose low or high half is zero, in one table, across its
-  // growths: an entry is empty by its line alone.
+  // growths: no value of a hash marks an entry as empty.
   std::vector<std::uint64_t> hashes;
   for (std::uint64_t i = 1; i <= 200; ++i) {
     hashes.push_back(i << 32);          // low half zero
@@ -256,16 +258,21 @@ TEST_F(ListCheckTest, KeepsHashesOfEveryShapeAndLinesOfThirtyTwoBits) {
   EXPECT_EQ(FirstUseOfHash(uses, 0xABCDEE, 5), 0u);
 }
 
-TEST_F(ListCheckTest, EveryWalkAlongATableEndsWithinIt) {
-  // Hashes whose homes are all a table's last fill its overflow from the
-  // end; after each, a look-up of a hash above them all walks past every
-  // one to the table's last entry, which must stay empty. (Past it the walk
+TEST_F(ListCheckTest, EveryWalkAlongATableWrapsAndEndsWithinIt) {
+  // Hashes whose homes are all a table's last bucket fill it and go on in
+  // its first ones; after each, a look-up of a hash of that home that is
+  // not kept walks past every one of them. (Past the last bucket the walk
   // would read outside the table: the sanitizers' build tells.)
   NameUses uses;
-  constexpr std::uint64_t kAboveAll = 0xFFFFFFFFFFFFu;  // part 0, never kept
-  for (std::uint64_t i = 1; i <= 500; ++i) {
-    ASSERT_EQ(FirstUseOfHash(uses, (i << 32) | 0xFFFFFFF0u | (i & 0xF), i), 0u) << i;
-    ASSERT_EQ(FirstUseOfHash(uses, kAboveAll, 0), 0u) << i;
+  constexpr std::uint64_t kNeverKept = 0xFFFFFFFFFFFFu;  // part 0, home the last
+  constexpr std::uint64_t kNames = 500;
+  const auto hashOf = [](std::uint64_t i) { return (i << 32) | 0xFFFFFFF0u | (i & 0xF); };
+  for (std::uint64_t i = 1; i <= kNames; ++i) {
+    ASSERT_EQ(FirstUseOfHash(uses, hashOf(i), i), 0u) << i;
+    ASSERT_EQ(FirstUseOfHash(uses, kNeverKept, 0), 0u) << i;
+  }
+  for (std::uint64_t i = 1; i <= kNames; ++i) {
+    ASSERT_EQ(FirstUseOfHash(uses, hashOf(i), kNames + i), i) << i;
   }
 }
 
