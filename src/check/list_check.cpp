@@ -831,14 +831,11 @@ constexpr HighCapitals kCapitals1251 = CapitalsWithRun(CapitalsOf({{0x83, 0x81},
 constexpr HighCapitals kCapitals1252 = CapitalsWithRun(
     CapitalsOf({{0x9A, 0x8A}, {0x9C, 0x8C}, {0x9E, 0x8E}, {0xFF, 0x9F}}), 0xE0, 0xFE, 0xF7);
 
-// Eight bytes with every letter made capital, in the code page of the
-// messages' language.
-std::uint64_t WithAnsiCaseFolded(std::uint64_t bytes) {
-  if ((bytes & kEachByteHighBit) == 0) [[likely]] {
-    return WithCaseFolded(bytes);
-  }
+// The bytes from 0x80 on of eight bytes whose ASCII letters are capitals
+// made capital too, in the code page of the messages' language. Apart, so
+// that the hash of an ASCII name stays inline.
+[[gnu::noinline]] std::uint64_t WithHighCaseFolded(std::uint64_t folded) {
   const HighCapitals& capitals = Language == LangRussian ? kCapitals1251 : kCapitals1252;
-  std::uint64_t folded = WithCaseFolded(bytes);
   for (unsigned shift = 0; shift < 64; shift += 8) {
     const auto byte = static_cast<unsigned char>(folded >> shift);
     if (byte >= 0x80) {
@@ -846,6 +843,16 @@ std::uint64_t WithAnsiCaseFolded(std::uint64_t bytes) {
     }
   }
   return folded;
+}
+
+// Eight bytes with every letter made capital, in the code page of the
+// messages' language.
+std::uint64_t WithAnsiCaseFolded(std::uint64_t bytes) {
+  const std::uint64_t folded = WithCaseFolded(bytes);
+  if ((bytes & kEachByteHighBit) == 0) [[likely]] {
+    return folded;
+  }
+  return WithHighCaseFolded(folded);
 }
 
 std::uint64_t Mixed(std::uint64_t value) {
