@@ -23,10 +23,12 @@ TextOutput& StandardOutputOpened() {
   return *StandardOutputText;
 }
 
-// The I/O check of a write to standard output.
+// The I/O check of a write to standard output. (Only a pipe has a reader
+// that may go: any other output that fails with the same code is a
+// failure to report.)
 void CheckStandardOutput(platform::ErrorCode result) {
-  if (result != platform::kSuccess && QuietWhenReaderGoes && platform::ReaderHasGone(result))
-      [[unlikely]] {
+  if (result != platform::kSuccess && QuietWhenReaderGoes && StandardOutputIsPipe &&
+      platform::ReaderHasGone(result)) [[unlikely]] {
     throw Failure{FailureKind::kReaderGone, {}, 0};
   }
   CheckIo(result);

@@ -10,7 +10,8 @@
 # own outcomes:
 #   - the same as the clean run (an EINTR on a read or write changes nothing);
 #   - a lookup that finds no file: "No Yarb.Ini Found..." or "No Yarb.Lst
-#     Found...", exit 0, no output file;
+#     Found...", exit 0, no output file; with --check, exit 3 and nothing on
+#     standard error (the check says where it looked);
 #   - exit 1 with the error report alone on standard error, naming the
 #     Windows code of the injected error (expected_reports), standard output
 #     a prefix of the clean run's, DUNQ_servers.lst absent or a prefix of the
@@ -112,11 +113,13 @@ skipped_call() {
 }
 
 # A scenario: WINDOWS_DIR holds the settings file, CWD the list; STDOUT_MODE
-# is "file" or "pipe"; ENVIRONMENT holds extra VARIABLE=VALUE words.
+# is "file" or "pipe"; ENVIRONMENT holds extra VARIABLE=VALUE words, and
+# ARGUMENTS the program's arguments.
 new_scenario() {
   SCENARIO=$1
   STDOUT_MODE=$2
   ENVIRONMENT=()
+  ARGUMENTS=()
   DIR=$WORK/$SCENARIO
   WINDOWS_DIR=$DIR/windows
   CWD=$DIR/cwd
@@ -141,7 +144,7 @@ run_program() {
   (
     cd "$out/cwd"
     local command=(env -u LC_ALL -u LC_MESSAGES -u LC_CTYPE -u LANG -u LANGUAGE
-      "WINDIR=$WINDOWS_DIR" "${ENVIRONMENT[@]}" "$@" "$PROGRAM")
+      "WINDIR=$WINDOWS_DIR" "${ENVIRONMENT[@]}" "$@" "$PROGRAM" "${ARGUMENTS[@]}")
     if [[ $STDOUT_MODE == pipe ]]; then
       timeout -k 5 "$TIMEOUT" "${command[@]}" 2>"$out/stderr" </dev/null | cat >"$out/stdout"
       exit "${PIPESTATUS[0]}"
@@ -201,6 +204,9 @@ judge() {
   elif [[ $outcome == clean ]]; then
     verdict="differs from the clean run"
   elif ((status == 0)) && { same_as "$out" "$DIR/no_settings" || same_as "$out" "$DIR/no_list"; }; then
+    verdict=
+  elif ((status == 3)) && [[ " ${ARGUMENTS[*]} " == *" --check "* && ! -s $out/stderr ]] &&
+    grep -Eq $'^No Yarb\\.(Ini|Lst) Found\\.\\.\\.\r$' "$out/stdout"; then
     verdict=
   elif ((status == 1)); then
     verdict=$(judge_failure "$out" "$reports")
@@ -362,6 +368,15 @@ done >"$CWD/big.lst"
 finish_scenario
 
 new_scenario no_settings_file file
+finish_scenario
+
+# The check of a list of 5,000 names, none repeated: every table of the
+# names gets its first pages, each a call that may fail. (The list is named
+# by its full path, which the check shows: the same for every run.)
+new_scenario check_of_many_names file
+printf '[Server]\r\nList File=%s\r\n' "$CWD/names.lst" >"$WINDOWS_DIR/YARB.INI"
+seq 5000 | sed 's/.*/CS>site&>C:\\www>index.html>\r/' >"$CWD/names.lst"
+ARGUMENTS=(--check)
 finish_scenario
 
 ((HELD)) || exit 1
