@@ -6,10 +6,13 @@
 #include <charconv>
 #include <cstring>
 #include <initializer_list>
+#include <new>
 #include <span>
 
 #include "platform/ascii.h"
+#include "platform/platform.h"
 #include "text/cp1251.h"
+#include "text/failure.h"
 #include "text/messages.h"
 #include "text/shown_text.h"
 
@@ -902,6 +905,8 @@ std::uint64_t NameHash(RecordKind kind, std::string_view name) {
 namespace {
 
 constexpr std::size_t kParts = std::size_t{1} << NameUses::kPartBits;
+static_assert(sizeof(NameUses::Bucket) == 64 && platform::kPageBytes % 64 == 0);
+constexpr std::uint32_t kBucketsInPage = platform::kPageBytes / sizeof(NameUses::Bucket);
 
 // The bucket where a walk for `hashLow` begins in a part of `size` buckets:
 // the hash's low half scaled to the size, so that homes rise with hashes
@@ -920,32 +925,73 @@ std::uint32_t BucketWithRoom(const NameUses::Part& part, std::uint32_t hashLow) 
   return at;
 }
 
-void Put(NameUses::Bucket& bucket, std::uint32_t hashLow, std::uint16_t hashHigh,
-         std::uint32_t line) {
+// An entry's hash, less the part's bits: the low half, the 16 bits above
+// it, and the 4 above those.
+struct EntryHash {
+  std::uint32_t low;
+  std::uint16_t high;
+  std::uint8_t top;
+};
+
+EntryHash EntryHashOf(std::uint64_t hash) {
+  return {static_cast<std::uint32_t>(hash), static_cast<std::uint16_t>(hash >> 32),
+          static_cast<std::uint8_t>((hash >> 48) & 0xF)};
+}
+
+unsigned TopOf(const NameUses::Bucket& bucket, std::uint32_t i) {
+  return (bucket.hashTop[i / 2] >> (i % 2 * 4)) & 0xFU;
+}
+
+bool Holds(const NameUses::Bucket& bucket, std::uint32_t i, const EntryHash& hash) {
+  return bucket.hashLow[i] == hash.low && bucket.hashHigh[i] == hash.high &&
+         TopOf(bucket, i) == hash.top;
+}
+
+void Put(NameUses::Bucket& bucket, const EntryHash& hash, std::uint32_t line) {
   const std::uint32_t i = bucket.count++;
-  bucket.hashLow[i] = hashLow;
-  bucket.hashHigh[i] = hashHigh;
+  bucket.hashLow[i] = hash.low;
+  bucket.hashHigh[i] = hash.high;
+  bucket.hashTop[i / 2] =
+      static_cast<std::uint8_t>(bucket.hashTop[i / 2] | hash.top << (i % 2 * 4));
   bucket.line[i] = line;
 }
 
-// Gives `part` a third more buckets (at least one more), or its first ones,
-// and puts every entry anew, in the order of the old buckets: the writes go
+// The pages of a table that `aim` says.
+std::size_t PagesFor(std::uint64_t aim) {
+  constexpr std::uint64_t kAimInPage = std::uint64_t{kBucketsInPage} << NameUses::kPartBits;
+  return static_cast<std::size_t>((aim + kAimInPage - 1) / kAimInPage);
+}
+
+// Gives `part` a third more buckets, to whole pages, or its first ones, and
+// puts every entry anew, in the order of the old buckets: the writes go
 // along the new table. The first sizes, from kFirstBuckets up to twice that
 // by the part's `index`, keep the parts from growing all at once: they fill
 // at one pace, and sized alike, a list that ends just after their growth
-// would hold a third more room than its names take.
+// would hold a third more room than its names take. Their sizes grow from
+// the aim, not from the pages, so that the rounding keeps them apart.
 void Grow(NameUses::Part& part, std::uint32_t index) {
   NameUses::Part grown;
-  grown.size = part.size == 0 ? NameUses::kFirstBuckets +
-                                    ((index * NameUses::kFirstBuckets) >> NameUses::kPartBits)
-                              : part.size + std::max<std::uint32_t>(part.size / 3, 1);
-  grown.buckets = std::make_unique<NameUses::Bucket[]>(grown.size);
+  grown.aim = part.aim != 0 ? part.aim : std::uint64_t{NameUses::kFirstBuckets} * (kParts + index);
+  // (A third more of a small aim may round to the same pages.)
+  while (PagesFor(grown.aim) * kBucketsInPage <= part.size) {
+    grown.aim += grown.aim / 3;
+  }
+  const std::size_t bytes = PagesFor(grown.aim) * platform::kPageBytes;
+  // (The pages come zeroed: every bucket empty.)
+  void* pages = platform::AllocatePages(bytes);
+  if (pages == nullptr) {
+    ReleaseMemoryReserve();
+    throw std::bad_alloc();
+  }
+  grown.buckets = {static_cast<NameUses::Bucket*>(pages), NameUses::FreeBuckets{bytes}};
+  grown.size = static_cast<std::uint32_t>(bytes / sizeof(NameUses::Bucket));
   grown.used = part.used;
   for (std::uint32_t b = 0; b < part.size; ++b) {
     const NameUses::Bucket& bucket = part.buckets[b];
     for (std::uint32_t i = 0; i < bucket.count; ++i) {
-      Put(grown.buckets[BucketWithRoom(grown, bucket.hashLow[i])], bucket.hashLow[i],
-          bucket.hashHigh[i], bucket.line[i]);
+      const EntryHash hash{bucket.hashLow[i], bucket.hashHigh[i],
+                           static_cast<std::uint8_t>(TopOf(bucket, i))};
+      Put(grown.buckets[BucketWithRoom(grown, hash.low)], hash, bucket.line[i]);
     }
   }
   part = std::move(grown);
@@ -956,6 +1002,10 @@ std::uint32_t PartIndexOf(std::uint64_t hash) {
 }
 
 }  // namespace
+
+void NameUses::FreeBuckets::operator()(Bucket* buckets) const {
+  platform::FreePages(buckets, bytes);
+}
 
 void PrepareFirstUse(const NameUses& uses, std::uint64_t hash) {
   if (!uses.parts.empty()) {
@@ -973,16 +1023,15 @@ std::uint64_t FirstUseOfHash(NameUses& uses, std::uint64_t hash, std::uint64_t l
   }
   const std::uint32_t index = PartIndexOf(hash);
   NameUses::Part& part = uses.parts[index];
-  const auto hashLow = static_cast<std::uint32_t>(hash);
-  const auto hashHigh = static_cast<std::uint16_t>(hash >> 32);
+  const EntryHash entryHash = EntryHashOf(hash);
   // Along the buckets from the home, up to the first with room: no entry of
   // the hash is past it.
   std::uint32_t at = 0;
   if (part.size != 0) {
-    for (at = HomeOf(hashLow, part.size);; at = at + 1 == part.size ? 0 : at + 1) {
+    for (at = HomeOf(entryHash.low, part.size);; at = at + 1 == part.size ? 0 : at + 1) {
       const NameUses::Bucket& bucket = part.buckets[at];
       for (std::uint32_t i = 0; i < bucket.count; ++i) {
-        if (bucket.hashLow[i] == hashLow && bucket.hashHigh[i] == hashHigh) {
+        if (Holds(bucket, i, entryHash)) {
           return bucket.line[i];
         }
       }
@@ -997,9 +1046,9 @@ std::uint64_t FirstUseOfHash(NameUses& uses, std::uint64_t hash, std::uint64_t l
   // At most nine tenths of the entries used.
   if (std::uint64_t{part.used + 1} * 10 > std::uint64_t{part.size} * NameUses::kBucketEntries * 9) {
     Grow(part, index);
-    at = BucketWithRoom(part, hashLow);
+    at = BucketWithRoom(part, entryHash.low);
   }
-  Put(part.buckets[at], hashLow, hashHigh, static_cast<std::uint32_t>(line));
+  Put(part.buckets[at], entryHash, static_cast<std::uint32_t>(line));
   ++part.used;
   ++uses.used;
   return 0;

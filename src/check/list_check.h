@@ -18,30 +18,41 @@
 
 // The first use of each name, by record kind, for the repeated-name test.
 // A name is kept as 60 bits of the 64-bit hash of its kind and letters and
-// the line of its first use, in 10 bytes, in one of kParts tables chosen by
-// the hash's top bits. A table is a row of buckets of six entries, a cache
-// line each; an entry goes to the first bucket with room from its home on
-// (the last bucket followed by the first), so that a look-up ends at the
-// first bucket with room. At most 90 % of the entries are used, and a table
-// grows by a third: the names take 12 to 15 bytes each, and a growth moves
-// one small table, in one pass.
+// the line of its first use, in 10 and a half bytes, in one of kParts
+// tables chosen by the hash's top bits. A table is a row of buckets of six
+// entries, a cache line each, in pages of its own; an entry goes to the
+// first bucket with room from its home on (the last bucket followed by the
+// first), so that a look-up ends at the first bucket with room. At most
+// 90 % of the entries are used, and a table grows by a third, to whole
+// pages: the names take 11 to 15 bytes each, and a growth moves one table.
 struct NameUses {
   // Six entries in a cache line, filled in order: the hashes' low halves,
-  // the 16 bits above them (the part takes the top 12), and the lines.
+  // the 16 bits above them, 4 bits more (two entries a byte), and the lines.
+  // The part takes the hash's top 8 bits.
   static constexpr std::uint32_t kBucketEntries = 6;
-  struct alignas(64) Bucket {
+  struct Bucket {
     std::uint32_t hashLow[kBucketEntries];
     std::uint32_t line[kBucketEntries];
     std::uint16_t hashHigh[kBucketEntries];
-    std::uint32_t count;
+    std::uint8_t hashTop[kBucketEntries / 2];
+    std::uint8_t count;
+  };
+  // Gives a table's pages back to the system.
+  struct FreeBuckets {
+    std::size_t bytes;
+    void operator()(Bucket* buckets) const;
   };
   struct Part {
-    std::unique_ptr<Bucket[]> buckets;  // size of them
+    std::unique_ptr<Bucket[], FreeBuckets> buckets;  // size of them
     std::uint32_t size = 0;
     std::uint32_t used = 0;  // entries
+    // The size that the table grows from, in kParts-ths of a bucket, before
+    // it is rounded up to whole pages.
+    std::uint64_t aim = 0;
   };
-  static constexpr unsigned kPartBits = 12;
-  static constexpr std::uint32_t kFirstBuckets = 8;
+  static constexpr unsigned kPartBits = 8;
+  // The first tables hold 64 to 128 buckets: one or two pages.
+  static constexpr std::uint32_t kFirstBuckets = 64;
   std::vector<Part> parts;  // kParts of them, made at the first name
   std::size_t used = 0;
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/codepage.h"
+#include "platform/platform.h"
 #include "text/messages.h"
 
 namespace {
@@ -211,7 +212,8 @@ TEST_F(ListCheckTest, TakesTheRussianLettersAsCodePage1251Has) {
 
 TEST_F(ListCheckTest, FirstUseKeepsEveryNameAsTheTablesGrow) {
   NameUses uses;
-  constexpr std::uint64_t kNames = 50000;
+  // Enough for every table to grow from its first pages.
+  constexpr std::uint64_t kNames = 300000;
   for (std::uint64_t line = 1; line <= kNames; ++line) {
     ASSERT_EQ(FirstUse(uses, RecordKind::kServer, "site" + std::to_string(line), line), 0u);
   }
@@ -221,24 +223,29 @@ TEST_F(ListCheckTest, FirstUseKeepsEveryNameAsTheTablesGrow) {
   }
   EXPECT_EQ(FirstUse(uses, RecordKind::kFrame, "site1", 2 * kNames + 1), 0u);
   EXPECT_EQ(uses.used, kNames + 1);
-  // At most 16 bytes a name beyond each table's first buckets, which are at
-  // most twice kFirstBuckets.
+  // At most 16 bytes a name beyond the first tables, of two pages at most.
   std::size_t buckets = 0;
   for (const NameUses::Part& part : uses.parts) {
     EXPECT_LE(part.used * 10, part.size * NameUses::kBucketEntries * 9);
+    EXPECT_GT(part.size, 2 * platform::kPageBytes / sizeof(NameUses::Bucket));
     buckets += part.size;
   }
-  EXPECT_LE(
-      buckets * sizeof(NameUses::Bucket),
-      uses.used * 16 + uses.parts.size() * 2 * NameUses::kFirstBuckets * sizeof(NameUses::Bucket));
+  EXPECT_LE(buckets * sizeof(NameUses::Bucket),
+            uses.used * 16 + uses.parts.size() * 2 * platform::kPageBytes);
 }
 
 TEST_F(ListCheckTest, KeepsHashesOfEveryShapeAndLinesOfThirtyTwoBits) {
   NameUses uses;
   // Hashes whose low or high half is zero, in one table, across its
-  // growths: no value of a hash marks an entry as empty.
+  // growths: no value of a hash marks an entry as empty. First, hashes
+  // that differ only in the 4 bits that an entry keeps past the 48 of its
+  // two arrays, side by side in buckets: each is told apart, as the table
+  // grows after them.
   std::vector<std::uint64_t> hashes;
-  for (std::uint64_t i = 1; i <= 200; ++i) {
+  for (std::uint64_t top = 1; top <= 15; ++top) {
+    hashes.push_back(top << 48 | 0x12345678);
+  }
+  for (std::uint64_t i = 1; i <= 400; ++i) {
     hashes.push_back(i << 32);          // low half zero
     hashes.push_back(i);                // high half zero but the part
     hashes.push_back((i << 32) | ~0u);  // low half all ones: at the end
@@ -249,7 +256,7 @@ TEST_F(ListCheckTest, KeepsHashesOfEveryShapeAndLinesOfThirtyTwoBits) {
   }
   line = 0;
   for (const std::uint64_t hash : hashes) {
-    ASSERT_EQ(FirstUseOfHash(uses, hash, 1000), ++line) << hash;
+    ASSERT_EQ(FirstUseOfHash(uses, hash, 2000), ++line) << hash;
   }
   // The last line that a table keeps, and the first it does not.
   EXPECT_EQ(FirstUseOfHash(uses, 0xABCDEF, 4294967295u), 0u);
@@ -260,9 +267,9 @@ TEST_F(ListCheckTest, KeepsHashesOfEveryShapeAndLinesOfThirtyTwoBits) {
 
 TEST_F(ListCheckTest, EveryWalkAlongATableWrapsAndEndsWithinIt) {
   // Hashes whose homes are all a table's last bucket fill it and go on in
-  // its first ones; after each, a look-up of a hash of that home that is
-  // not kept walks past every one of them. (Past the last bucket the walk
-  // would read outside the table: the sanitizers' build tells.)
+  // its first ones, across a growth; after each, a look-up of a hash of
+  // that home that is not kept walks past every one of them. (Past the
+  // last bucket the walk would read outside the table.)
   NameUses uses;
   constexpr std::uint64_t kNeverKept = 0xFFFFFFFFFFFFu;  // part 0, home the last
   constexpr std::uint64_t kNames = 500;

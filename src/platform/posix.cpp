@@ -13,6 +13,7 @@
 #include <sched.h>
 #include <semaphore.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
@@ -408,6 +409,18 @@ ErrorCode CloseFile(FileHandle handle) {
   }
   return kSuccess;
 }
+
+void* AllocatePages(std::size_t bytes) {
+  // Mapped at once: every page of a table is written as it fills, and one
+  // call maps them for less than a fault each.
+  void* pages = mmap(nullptr, bytes, PROT_READ | PROT_WRITE,
+                     MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+  return pages == MAP_FAILED ? nullptr : pages;
+}
+
+// (A failed unmapping leaves the pages in use until the process ends: no
+// data is lost, and nothing is to be done about it.)
+void FreePages(void* pages, std::size_t bytes) { munmap(pages, bytes); }
 
 // (A hand-over through a semaphore is an atomic operation, and a system
 // call only when a thread must wait or be woken.)

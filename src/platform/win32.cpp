@@ -224,6 +224,14 @@ ErrorCode CloseFile(FileHandle handle) {
   return CloseHandle(AsHandle(handle)) ? kSuccess : GetLastError();
 }
 
+void* AllocatePages(std::size_t bytes) {
+  return VirtualAlloc(nullptr, bytes, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
+}
+
+// (A failed release leaves the pages in use until the process ends: no data
+// is lost, and nothing is to be done about it.)
+void FreePages(void* pages, std::size_t) { VirtualFree(pages, 0, MEM_RELEASE); }
+
 // Not where the Windows programs are measured, under Wine: each hand-over
 // between two threads is a round trip to the Wine server there, and a
 // large list's output written on a second thread saved 6 % of the wall
