@@ -51,8 +51,10 @@ struct NameUses {
     std::uint64_t aim = 0;
   };
   static constexpr unsigned kPartBits = 8;
-  // The first tables hold 64 to 128 buckets: one or two pages.
-  static constexpr std::uint32_t kFirstBuckets = 64;
+  // The first tables hold 128 to 256 buckets: two to four pages. (Each
+  // growth is two calls to the system, which cost more than the moves of
+  // the smallest tables' entries.)
+  static constexpr std::uint32_t kFirstBuckets = 128;
   std::vector<Part> parts;  // kParts of them, made at the first name
   std::size_t used = 0;
 };

@@ -213,7 +213,7 @@ TEST_F(ListCheckTest, TakesTheRussianLettersAsCodePage1251Has) {
 TEST_F(ListCheckTest, FirstUseKeepsEveryNameAsTheTablesGrow) {
   NameUses uses;
   // Enough for every table to grow from its first pages.
-  constexpr std::uint64_t kNames = 300000;
+  constexpr std::uint64_t kNames = 600000;
   for (std::uint64_t line = 1; line <= kNames; ++line) {
     ASSERT_EQ(FirstUse(uses, RecordKind::kServer, "site" + std::to_string(line), line), 0u);
   }
@@ -223,15 +223,15 @@ TEST_F(ListCheckTest, FirstUseKeepsEveryNameAsTheTablesGrow) {
   }
   EXPECT_EQ(FirstUse(uses, RecordKind::kFrame, "site1", 2 * kNames + 1), 0u);
   EXPECT_EQ(uses.used, kNames + 1);
-  // At most 16 bytes a name beyond the first tables, of two pages at most.
+  // At most 16 bytes a name beyond the first tables, of four pages at most.
   std::size_t buckets = 0;
   for (const NameUses::Part& part : uses.parts) {
     EXPECT_LE(part.used * 10, part.size * NameUses::kBucketEntries * 9);
-    EXPECT_GT(part.size, 2 * platform::kPageBytes / sizeof(NameUses::Bucket));
+    EXPECT_GT(part.size, 4 * platform::kPageBytes / sizeof(NameUses::Bucket));
     buckets += part.size;
   }
   EXPECT_LE(buckets * sizeof(NameUses::Bucket),
-            uses.used * 16 + uses.parts.size() * 2 * platform::kPageBytes);
+            uses.used * 16 + uses.parts.size() * 4 * platform::kPageBytes);
 }
 
 TEST_F(ListCheckTest, KeepsHashesOfEveryShapeAndLinesOfThirtyTwoBits) {
