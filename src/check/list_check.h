@@ -24,7 +24,8 @@
 // first bucket with room from its home on (the last bucket followed by the
 // first), so that a look-up ends at the first bucket with room. At most
 // 90 % of the entries are used, and a table grows by a third, to whole
-// pages: the names take 11 to 15 bytes each, and a growth moves one table.
+// pages: the names take 10 to 14 bytes each beyond the first tables, and a
+// growth moves one table.
 struct NameUses {
   // Six entries in a cache line, filled in order: the hashes' low halves,
   // the 16 bits above them, 4 bits more (two entries a byte), and the lines.

@@ -106,9 +106,9 @@ void StopWorker(Worker* worker);
 // Memory for a table that grows by moving to a larger one: `bytes`, a whole
 // number of kPageBytes, zeroed, in pages of its own that FreePages gives
 // back to the system. A heap keeps a freed table's memory for blocks that
-// fit in it, which the larger tables after it do not: thousands of growing
-// tables left a tenth more memory in use than they held. Null when the
-// system has no memory to give.
+// fit in it, which the larger tables after it do not: growing tables left
+// about 15 % more memory in use than they held. Null when the system has
+// no memory to give.
 inline constexpr std::size_t kPageBytes = 4096;
 void* AllocatePages(std::size_t bytes);
 void FreePages(void* pages, std::size_t bytes);

@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -218,6 +219,21 @@ TEST(TextFiles, WriteAndReadBackEveryByte) {
 // A second thread pays where the process may run on two processors: held
 // to one (as `taskset -c 0` does), the output is written in turn. The
 // Windows programs always write in turn.
+TEST(Pages, ComeZeroedEvenWhereFreedPagesWereWritten) {
+  // The name tables take fresh pages as empty buckets. The second round may
+  // be given the first round's pages again, written all over.
+  constexpr std::size_t kBytes = 3 * platform::kPageBytes;
+  for (int round = 0; round < 2; ++round) {
+    auto* pages = static_cast<unsigned char*>(platform::AllocatePages(kBytes));
+    ASSERT_NE(pages, nullptr);
+    for (std::size_t i = 0; i < kBytes; ++i) {
+      ASSERT_EQ(pages[i], 0) << "round " << round << ", byte " << i;
+    }
+    std::memset(pages, 0xA5, kBytes);
+    platform::FreePages(pages, kBytes);
+  }
+}
+
 TEST(SecondThreadPays, OnlyWhereTheProcessMayRunOnTwoProcessors) {
 #ifdef _WIN32
   EXPECT_FALSE(platform::SecondThreadPays());
