@@ -6,7 +6,6 @@
 #include <charconv>
 #include <cstring>
 #include <initializer_list>
-#include <new>
 #include <span>
 
 #include "platform/ascii.h"
@@ -915,12 +914,17 @@ std::uint32_t HomeOf(std::uint32_t hashLow, std::uint32_t size) {
   return static_cast<std::uint32_t>((std::uint64_t{hashLow} * size) >> 32);
 }
 
-// The first bucket with room from the home of `hashLow` on, the last one
-// followed by the first: every part keeps room, so a walk ends.
+// The bucket after `at` in a walk: the last one is followed by the first.
+std::uint32_t NextBucket(const NameUses::Part& part, std::uint32_t at) {
+  return at + 1 == part.size ? 0 : at + 1;
+}
+
+// The first bucket with room from the home of `hashLow` on: every part
+// keeps room, so a walk ends.
 std::uint32_t BucketWithRoom(const NameUses::Part& part, std::uint32_t hashLow) {
   std::uint32_t at = HomeOf(hashLow, part.size);
   while (part.buckets[at].count == NameUses::kBucketEntries) {
-    at = at + 1 == part.size ? 0 : at + 1;
+    at = NextBucket(part, at);
   }
   return at;
 }
@@ -980,8 +984,7 @@ void Grow(NameUses::Part& part, std::uint32_t index) {
   // (The pages come zeroed: every bucket empty.)
   void* pages = platform::AllocatePages(bytes);
   if (pages == nullptr) {
-    ReleaseMemoryReserve();
-    throw std::bad_alloc();
+    FailForWantOfMemory();
   }
   grown.buckets = {static_cast<NameUses::Bucket*>(pages), NameUses::FreeBuckets{bytes}};
   grown.size = static_cast<std::uint32_t>(bytes / sizeof(NameUses::Bucket));
@@ -1028,7 +1031,7 @@ std::uint64_t FirstUseOfHash(NameUses& uses, std::uint64_t hash, std::uint64_t l
   // the hash is past it.
   std::uint32_t at = 0;
   if (part.size != 0) {
-    for (at = HomeOf(entryHash.low, part.size);; at = at + 1 == part.size ? 0 : at + 1) {
+    for (at = HomeOf(entryHash.low, part.size);; at = NextBucket(part, at)) {
       const NameUses::Bucket& bucket = part.buckets[at];
       for (std::uint32_t i = 0; i < bucket.count; ++i) {
         if (Holds(bucket, i, entryHash)) {

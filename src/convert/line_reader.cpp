@@ -10,11 +10,6 @@ namespace {
 
 constexpr char kEndOfText = 0x1A;
 
-[[noreturn]] void RunOutOfMemory() {
-  ReleaseMemoryReserve();
-  throw OutOfMemoryFailure();
-}
-
 // Brings the bits up to date from byte `changed` on, `changed` at or after
 // scannedBegin: scans up to initialCapacity bytes from scannedBegin.
 void Rescan(LineReader& reader, std::size_t changed) {
@@ -46,14 +41,14 @@ std::size_t MakeRoom(LineReader& reader) {
     const std::size_t words = ScanWordsFor(reader.initialCapacity);
     auto* both = static_cast<std::uint64_t*>(std::malloc(2 * words * sizeof(std::uint64_t)));
     if (both == nullptr) {
-      RunOutOfMemory();
+      FailForWantOfMemory();
     }
     reader.bits = {both, both + words};
   }
   const std::size_t capacity = reader.capacity == 0 ? reader.initialCapacity : reader.capacity * 2;
   char* grown = static_cast<char*>(std::realloc(reader.buffer, capacity + kScanSlack));
   if (grown == nullptr) {
-    RunOutOfMemory();
+    FailForWantOfMemory();
   }
   reader.buffer = grown;
   reader.capacity = capacity;

@@ -37,9 +37,21 @@ std::string IoErrorMessage(platform::ErrorCode code) {
                 platform::CodeOffset(__builtin_return_address(0))};
 }
 
+namespace {
+
+Failure OutOfMemoryFailureAt(std::uint32_t place) {
+  return Failure{FailureKind::kOutOfMemory, "Out of memory", place};
+}
+
+}  // namespace
+
 [[gnu::noinline]] Failure OutOfMemoryFailure() {
-  return Failure{FailureKind::kOutOfMemory, "Out of memory",
-                 platform::CodeOffset(__builtin_return_address(0))};
+  return OutOfMemoryFailureAt(platform::CodeOffset(__builtin_return_address(0)));
+}
+
+[[gnu::noinline]] void FailForWantOfMemory() {
+  ReleaseMemoryReserve();
+  throw OutOfMemoryFailureAt(platform::CodeOffset(__builtin_return_address(0)));
 }
 
 std::string_view FormatErrorReport(const Failure& failure, std::string_view moduleName,

@@ -59,4 +59,9 @@ bool ReserveMemoryForFailures();
 // Gives the kept-back memory free; called where memory has run out.
 void ReleaseMemoryReserve();
 
+// Where a call for memory other than operator new found none: gives the
+// kept-back memory free and throws the Failure for exhausted memory, placed
+// at the caller.
+[[noreturn]] void FailForWantOfMemory();
+
 #endif  // YARB2DUNQ_TEXT_FAILURE_H_
