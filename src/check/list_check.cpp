@@ -229,7 +229,9 @@ Value Number(std::uint64_t number) { return {Value::Form::kNumber, {}, number}; 
 void AppendNumber(std::string& out, std::uint64_t number) {
   char digits[24];
   const auto written = std::to_chars(digits, digits + sizeof digits, number);
-  out.append(digits, written.ptr);
+  // (A pointer and a length: a pair of pointers takes the string's general
+  // replacement, which costs about twice as much.)
+  out.append(digits, static_cast<std::size_t>(written.ptr - digits));
 }
 
 // `pattern` with each "{}" replaced by the next value, appended to `out`.
