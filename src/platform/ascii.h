@@ -22,9 +22,10 @@ inline constexpr std::uint64_t kEachByteOne = 0x0101010101010101u;
 inline constexpr std::uint64_t kEachByteHighBit = 0x8080808080808080u;
 
 // Gives `take` every byte of `text`, eight at a time in a 64-bit word: the
-// last eight may overlap the ones before (a move of a constant size, where
-// the rest alone would take a call); a text shorter than eight comes after
-// spaces, which the tests below take for no kind.
+// last eight may overlap the ones before, and a text shorter than eight
+// comes in two halves that may overlap, or its bytes with spaces, which the
+// tests below take for no kind (moves of a constant size: a move of the
+// rest alone would take a call).
 template <typename Take>
 [[gnu::always_inline]] inline void ForEachWordOf(std::string_view text, Take take) {
   const auto load = [&text](std::size_t at) {
@@ -37,10 +38,18 @@ template <typename Take>
       take(load(at));
     }
     take(load(text.size() - 8));
+  } else if (text.size() >= 4) {
+    // Two halves that may overlap.
+    std::uint32_t first = 0;
+    std::uint32_t last = 0;
+    std::memcpy(&first, text.data(), 4);
+    std::memcpy(&last, text.data() + text.size() - 4, 4);
+    take(std::uint64_t{last} << 32 | first);
   } else if (!text.empty()) {
-    std::uint64_t bytes = 0x2020202020202020u;
-    std::memcpy(&bytes, text.data(), text.size());
-    take(bytes);
+    const auto byte = [&text](std::size_t at) {
+      return static_cast<std::uint64_t>(static_cast<unsigned char>(text[at]));
+    };
+    take(0x2020202020000000u | byte(text.size() - 1) << 16 | byte(text.size() / 2) << 8 | byte(0));
   }
 }
 
