@@ -46,10 +46,11 @@ template <typename Take>
     std::memcpy(&last, text.data() + text.size() - 4, 4);
     take(std::uint64_t{last} << 32 | first);
   } else if (!text.empty()) {
-    const auto byte = [&text](std::size_t at) {
+    const auto byteAt = [&text](std::size_t at) {
       return static_cast<std::uint64_t>(static_cast<unsigned char>(text[at]));
     };
-    take(0x2020202020000000u | byte(text.size() - 1) << 16 | byte(text.size() / 2) << 8 | byte(0));
+    take(0x2020202020000000u | byteAt(text.size() - 1) << 16 | byteAt(text.size() / 2) << 8 |
+         byteAt(0));
   }
 }
 
