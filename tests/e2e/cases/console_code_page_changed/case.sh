@@ -2,7 +2,9 @@
 # console still shows the Russian texts right: the programs write Unicode
 # to a console, whatever its code page. (Wine shows the console in the
 # terminal's UTF-8, so the Russian locale must be installed.)
-if ! locale -a 2>/dev/null | grep -qi '^ru_RU\.utf-\?8$'; then
+# (grep reads the whole list: with -q it would stop at the match, and the
+# pipe's failure, locale's broken pipe, would skip the case at random.)
+if ! locale -a 2>/dev/null | grep -i '^ru_RU\.utf-\?8$' >/dev/null; then
   skip "the locale ru_RU.UTF-8 is not installed (apt-get install locales-all)"
 fi
 settings $'[Server]\r\nList File=list.lst\r\n'
