@@ -230,7 +230,7 @@ void AppendNumber(std::string& out, std::uint64_t number) {
   char digits[24];
   const auto written = std::to_chars(digits, digits + sizeof digits, number);
   // (A pointer and a length: a pair of pointers takes the string's general
-  // replacement, which costs about twice as much.)
+  // replacement, about 30 instructions more a number.)
   out.append(digits, static_cast<std::size_t>(written.ptr - digits));
 }
 
