@@ -216,9 +216,6 @@ TEST(TextFiles, WriteAndReadBackEveryByte) {
   EXPECT_EQ(platform::CloseFile(handle), platform::kSuccess);
 }
 
-// A second thread pays where the process may run on two processors: held
-// to one (as `taskset -c 0` does), the output is written in turn. The
-// Windows programs always write in turn.
 TEST(Pages, ComeZeroedEvenWhereFreedPagesWereWritten) {
   // The name tables take fresh pages as empty buckets. The second round may
   // be given the first round's pages again, written all over.
@@ -234,6 +231,9 @@ TEST(Pages, ComeZeroedEvenWhereFreedPagesWereWritten) {
   }
 }
 
+// A second thread pays where the process may run on two processors: held
+// to one (as `taskset -c 0` does), the output is written in turn. The
+// Windows programs always write in turn.
 TEST(SecondThreadPays, OnlyWhereTheProcessMayRunOnTwoProcessors) {
 #ifdef _WIN32
   EXPECT_FALSE(platform::SecondThreadPays());
