@@ -246,6 +246,27 @@ expect_stdout() {
   compare_with "standard output" "$WORK/expected_stdout" "$WORK/stdout"
 }
 
+# expect_console_shows RUN LINE...: the console of a run with
+# --stdout=console shows each LINE. The console adds control sequences of
+# its own, so each line is looked for in what it shows; when one is missing,
+# what it showed is printed, so that a failed run can be told from a wrong
+# text. RUN names the run in the failure, if the case makes several.
+expect_console_shows() {
+  STATED+=(stdout)
+  local run=$1 line missing=0
+  shift
+  for line in "$@"; do
+    grep -qF "$line" "$WORK/console" || {
+      fail "${run:+$run: }the console does not show [$line]"
+      missing=1
+    }
+  done
+  if ((missing)); then
+    echo "the console showed:" >&2
+    cat -v "$WORK/console" >&2
+  fi
+}
+
 # expect_stdout_converted SERVERS REDIRECTS FRAMES FILE_TYPES: standard
 # output is that of an English run that converted the list with these counts.
 expect_stdout_converted() {

@@ -13,12 +13,9 @@ for code_page in 866 1251 65001; do
   rm -f "$CWD/DUNQ_servers.lst"
   run --stdout=console --code-page=$code_page LC_ALL=ru_RU.UTF-8
   expect_exit 0
-  for line in "Конвертор файлов конфигурации YARB в формат DUNQ" "Файл Yarb.Lst прочитан..." \
-    "типы файлов - 1"; do
-    grep -qF "$line" "$WORK/console" || fail "after chcp $code_page the console does not show [$line]"
-  done
+  expect_console_shows "after chcp $code_page" "Конвертор файлов конфигурации YARB в формат DUNQ" \
+    "Файл Yarb.Lst прочитан..." "типы файлов - 1"
+  expect_stderr_empty
 done
-STATED+=(stdout)
-expect_stderr_empty
 expect_files list.lst DUNQ_servers.lst
 expect_file DUNQ_servers.lst $'File Type : .txt:text/plain:\r\n\r\n'
