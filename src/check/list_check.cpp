@@ -916,17 +916,19 @@ std::uint32_t HomeOf(std::uint32_t hashLow, std::uint32_t size) {
   return static_cast<std::uint32_t>((std::uint64_t{hashLow} * size) >> 32);
 }
 
-// The bucket after `at` in a walk: the last one is followed by the first.
-std::uint32_t NextBucket(const NameUses::Part& part, std::uint32_t at) {
-  return at + 1 == part.size ? 0 : at + 1;
+// The bucket after `at` in a walk along `buckets`: the last one is
+// followed by the first.
+std::uint32_t NextBucket(std::uint32_t at, std::uint32_t buckets) {
+  return at + 1 == buckets ? 0 : at + 1;
 }
 
 // The first bucket with room from the home of `hashLow` on: every part
 // keeps room, so a walk ends.
 std::uint32_t BucketWithRoom(const NameUses::Part& part, std::uint32_t hashLow) {
-  std::uint32_t at = HomeOf(hashLow, part.size);
+  const std::uint32_t buckets = BucketsIn(part);
+  std::uint32_t at = HomeOf(hashLow, buckets);
   while (part.buckets[at].count == NameUses::kBucketEntries) {
-    at = NextBucket(part, at);
+    at = NextBucket(at, buckets);
   }
   return at;
 }
@@ -979,7 +981,7 @@ void Grow(NameUses::Part& part, std::uint32_t index) {
   NameUses::Part grown;
   grown.aim = part.aim != 0 ? part.aim : std::uint64_t{NameUses::kFirstBuckets} * (kParts + index);
   // (A third more of a small aim may round to the same pages.)
-  while (PagesFor(grown.aim) * kBucketsInPage <= part.size) {
+  while (PagesFor(grown.aim) * kBucketsInPage <= BucketsIn(part)) {
     grown.aim += grown.aim / 3;
   }
   const std::size_t bytes = PagesFor(grown.aim) * platform::kPageBytes;
@@ -988,10 +990,12 @@ void Grow(NameUses::Part& part, std::uint32_t index) {
   if (pages == nullptr) {
     FailForWantOfMemory();
   }
-  grown.buckets = {static_cast<NameUses::Bucket*>(pages), NameUses::FreeBuckets{bytes}};
-  grown.size = static_cast<std::uint32_t>(bytes / sizeof(NameUses::Bucket));
+  grown.buckets = {
+      static_cast<NameUses::Bucket*>(pages),
+      NameUses::FreeBuckets{static_cast<std::uint32_t>(bytes / sizeof(NameUses::Bucket))}};
   grown.used = part.used;
-  for (std::uint32_t b = 0; b < part.size; ++b) {
+  const std::uint32_t buckets = BucketsIn(part);
+  for (std::uint32_t b = 0; b < buckets; ++b) {
     const NameUses::Bucket& bucket = part.buckets[b];
     for (std::uint32_t i = 0; i < bucket.count; ++i) {
       const EntryHash hash{bucket.hashLow[i], bucket.hashHigh[i],
@@ -1009,15 +1013,15 @@ std::uint32_t PartIndexOf(std::uint64_t hash) {
 }  // namespace
 
 void NameUses::FreeBuckets::operator()(Bucket* buckets) const {
-  platform::FreePages(buckets, bytes);
+  platform::FreePages(buckets, count * sizeof(Bucket));
 }
 
 void PrepareFirstUse(const NameUses& uses, std::uint64_t hash) {
   if (!uses.parts.empty()) {
     const NameUses::Part& part = uses.parts[PartIndexOf(hash)];
-    if (part.size != 0) {
+    if (const std::uint32_t buckets = BucketsIn(part); buckets != 0) {
       // For writing, as most names are new.
-      __builtin_prefetch(&part.buckets[HomeOf(static_cast<std::uint32_t>(hash), part.size)], 1);
+      __builtin_prefetch(&part.buckets[HomeOf(static_cast<std::uint32_t>(hash), buckets)], 1);
     }
   }
 }
@@ -1031,9 +1035,10 @@ std::uint64_t FirstUseOfHash(NameUses& uses, std::uint64_t hash, std::uint64_t l
   const EntryHash entryHash = EntryHashOf(hash);
   // Along the buckets from the home, up to the first with room: no entry of
   // the hash is past it.
+  const std::uint32_t buckets = BucketsIn(part);
   std::uint32_t at = 0;
-  if (part.size != 0) {
-    for (at = HomeOf(entryHash.low, part.size);; at = NextBucket(part, at)) {
+  if (buckets != 0) {
+    for (at = HomeOf(entryHash.low, buckets);; at = NextBucket(at, buckets)) {
       const NameUses::Bucket& bucket = part.buckets[at];
       for (std::uint32_t i = 0; i < bucket.count; ++i) {
         if (Holds(bucket, i, entryHash)) {
@@ -1049,7 +1054,7 @@ std::uint64_t FirstUseOfHash(NameUses& uses, std::uint64_t hash, std::uint64_t l
     return 0;
   }
   // At most nine tenths of the entries used.
-  if (std::uint64_t{part.used + 1} * 10 > std::uint64_t{part.size} * NameUses::kBucketEntries * 9) {
+  if (std::uint64_t{part.used + 1} * 10 > std::uint64_t{buckets} * NameUses::kBucketEntries * 9) {
     Grow(part, index);
     at = BucketWithRoom(part, entryHash.low);
   }

@@ -40,13 +40,14 @@ struct NameUses {
   };
   // Gives a table's pages back to the system.
   struct FreeBuckets {
-    std::size_t bytes;
+    // All that the pages hold; 0 for a table without them (a pointer without
+    // pages value-initializes its deleter).
+    std::uint32_t count;
     void operator()(Bucket* buckets) const;
   };
   struct Part {
-    std::unique_ptr<Bucket[], FreeBuckets> buckets;  // size of them
-    std::uint32_t size = 0;
-    std::uint32_t used = 0;  // entries
+    std::unique_ptr<Bucket[], FreeBuckets> buckets;  // BucketsIn(part) of them
+    std::uint32_t used = 0;                          // entries
     // The size that the table grows from, in kParts-ths of a bucket, before
     // it is rounded up to whole pages.
     std::uint64_t aim = 0;
@@ -59,6 +60,11 @@ struct NameUses {
   std::vector<Part> parts;  // kParts of them, made at the first name
   std::size_t used = 0;
 };
+
+// The buckets of a table: as many as its pages hold.
+inline std::uint32_t BucketsIn(const NameUses::Part& part) {
+  return part.buckets.get_deleter().count;
+}
 
 // The hash by which the table keeps `name` of a record of `kind`, letter
 // case aside: Latin letters, and the letters of the ANSI code page of the

@@ -226,9 +226,9 @@ TEST_F(ListCheckTest, FirstUseKeepsEveryNameAsTheTablesGrow) {
   // At most 16 bytes a name beyond the first tables, of four pages at most.
   std::size_t buckets = 0;
   for (const NameUses::Part& part : uses.parts) {
-    EXPECT_LE(part.used * 10, part.size * NameUses::kBucketEntries * 9);
-    EXPECT_GT(part.size, 4 * platform::kPageBytes / sizeof(NameUses::Bucket));
-    buckets += part.size;
+    EXPECT_LE(part.used * 10, BucketsIn(part) * NameUses::kBucketEntries * 9);
+    EXPECT_GT(BucketsIn(part), 4 * platform::kPageBytes / sizeof(NameUses::Bucket));
+    buckets += BucketsIn(part);
   }
   EXPECT_LE(buckets * sizeof(NameUses::Bucket),
             uses.used * 16 + uses.parts.size() * 4 * platform::kPageBytes);
