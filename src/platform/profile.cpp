@@ -164,6 +164,11 @@ void FeedProfile(ProfileSearch& search, std::string_view bytes) {
 }
 
 void EndProfile(ProfileSearch& search) {
+  if (search.highSurrogate != 0) {
+    // The file's last unit began a pair that it never ends.
+    search.highSurrogate = 0;
+    FeedText(search, "\xEF\xBF\xBD");
+  }
   if (search.encoding == ProfileSearch::Encoding::kUnknown) {
     search.encoding = ProfileSearch::Encoding::kBytes;
     const std::string start = std::move(search.pending);

@@ -72,7 +72,8 @@ std::string Utf16(std::string_view ascii, std::initializer_list<char16_t> more, 
 
 // A file saved as "Unicode" by Notepad: read as UTF-16 whatever the pieces
 // cut, its value given in UTF-8 (a pair of surrogates as one character, a
-// surrogate alone as U+FFFD).
+// surrogate alone as U+FFFD, even as the file's last unit), whether or not
+// a line break ends it.
 TEST(FindProfileValue, ReadsAFileSavedAsUtf16) {
   const struct {
     std::initializer_list<char16_t> name;
@@ -82,14 +83,20 @@ TEST(FindProfileValue, ReadsAFileSavedAsUtf16) {
       {{0x0421, 0x043F, u'.', u'l'}, "\xD0\xA1\xD0\xBF.l"},
       {{0xD83D, 0xDCC4, u'x'}, "\xF0\x9F\x93\x84x"},
       {{0xD83D, u'x', 0xDCC4}, "\xEF\xBF\xBDx\xEF\xBF\xBD"},
+      {{u'x', 0xD83D}, "x\xEF\xBF\xBD"},
+      {{0x0080, 0x07FF, 0x0800}, "\xC2\x80\xDF\xBF\xE0\xA0\x80"},
   };
   for (const auto& testCase : cases) {
     for (const bool bigEndian : {false, true}) {
-      std::string content = Utf16("[Server]\r\nList File=", testCase.name, bigEndian);
-      content += Utf16("\r\n", {}, bigEndian).substr(2);
-      EXPECT_EQ(ListFile(content), testCase.value);
-      for (const std::size_t pieceSize : {1UL, 3UL, 4096UL}) {
-        EXPECT_EQ(ListFileInPieces(content, pieceSize), testCase.value) << pieceSize;
+      for (const bool lineBreak : {false, true}) {
+        std::string content = Utf16("[Server]\r\nList File=", testCase.name, bigEndian);
+        if (lineBreak) {
+          content += Utf16("\r\n", {}, bigEndian).substr(2);
+        }
+        EXPECT_EQ(ListFile(content), testCase.value);
+        for (const std::size_t pieceSize : {1UL, 3UL, 4096UL}) {
+          EXPECT_EQ(ListFileInPieces(content, pieceSize), testCase.value) << pieceSize;
+        }
       }
     }
   }
