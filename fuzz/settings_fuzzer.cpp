@@ -38,7 +38,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(platform::WriteBytes(file, content, written) == platform::kSuccess);
     Check(platform::CloseFile(file) == platform::kSuccess);
   }
-  const std::string value = platform::ReadProfileString("Server", "List File", SettingsPath());
+  std::string value;
+  const platform::ErrorCode result =
+      platform::ReadProfileString("Server", "List File", SettingsPath(), value);
+  Check(result == platform::kSuccess || result == platform::kErrorMoreData);
   Check(value == FindProfileValue(content, "Server", "List File"));
   if (!value.empty()) {
     Check(content.find(value) != std::string_view::npos);

@@ -32,10 +32,19 @@ bool FindFiles(bool checking) {
   if (!settingsFound) {
     return false;
   }
-  const bool listFound = ReadListFileSetting();
+  platform::ErrorCode readResult = platform::kSuccess;
+  const bool listFound = ReadListFileSetting(&readResult);
+  if (checking && readResult != platform::kSuccess && readResult != platform::kErrorMoreData) {
+    // The check does not take a settings file it could not read for one
+    // that names no list: it says so, and the report names the error.
+    PrintAnsiLine(CheckTextOf(CheckText::kSettingsFileUnreadable));
+    FailIo(readResult);
+  }
   PrintMessage(listFound ? MsgListFileFound : MsgNoListFile);
   if (checking) {
-    if (ListFileName.empty()) {
+    if (readResult == platform::kErrorMoreData) {
+      PrintAnsiLine(CheckTextOf(CheckText::kListFileValueTooLong));
+    } else if (ListFileName.empty()) {
       PrintAnsiLine(CheckTextOf(CheckText::kListFileNotNamed));
     } else {
       PrintLookedAt(CheckText::kListFileAt, ListFileName);

@@ -42,7 +42,7 @@ struct Texts {
   std::string_view targetPageDoubled;
   std::string_view endOfListAtLeast;
   std::array<std::string_view, 4> kindNames;   // server, redirect, frame, file type
-  std::array<std::string_view, 5> checkTexts;  // by CheckText
+  std::array<std::string_view, 7> checkTexts;  // by CheckText
 };
 
 constexpr std::size_t At(Finding kind) { return static_cast<std::size_t>(kind); }
@@ -123,7 +123,9 @@ constexpr std::array<Texts, 2> kTexts = {{
         {"server", "redirect", "frame", "file type"},
         {"Settings file: ", "List file: ",
          "List file: not named (\"List File\" of section [Server] is missing or empty)",
-         "Lines reported", "comments"},
+         "List file: not named (\"List File\" of section [Server] is longer than any file "
+         "name)",
+         "The settings file cannot be read:", "Lines reported", "comments"},
     },
     {
         {
@@ -204,7 +206,9 @@ constexpr std::array<Texts, 2> kTexts = {{
         {"Файл настроек: "_cp1251, "Файл списка: "_cp1251,
          "Файл списка: не назван (ключа \"List File\" раздела [Server] нет, "
          "или он пуст)"_cp1251,
-         "Строк в отчёте"_cp1251, "комментарии"_cp1251},
+         "Файл списка: не назван (значение ключа \"List File\" раздела [Server] длиннее "
+         "любого имени файла)"_cp1251,
+         "Файл настроек не читается:"_cp1251, "Строк в отчёте"_cp1251, "комментарии"_cp1251},
     },
 }};
 

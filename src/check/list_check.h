@@ -204,8 +204,10 @@ enum class CheckText {
   kSettingsFileAt,  // where YARB.INI was looked for; the path follows
   kListFileAt,      // the list file's full path follows
   kListFileNotNamed,
-  kLinesReported,  // the label of the count of lines reported
-  kComments,       // the label of the count of comment lines
+  kListFileValueTooLong,    // "List File" holds a value longer than any file name
+  kSettingsFileUnreadable,  // the error report follows
+  kLinesReported,           // the label of the count of lines reported
+  kComments,                // the label of the count of comment lines
 };
 std::string_view CheckTextOf(CheckText text);
 

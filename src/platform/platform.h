@@ -16,6 +16,8 @@ namespace platform {
 using ErrorCode = std::uint32_t;
 inline constexpr ErrorCode kSuccess = 0;
 inline constexpr ErrorCode kErrorSharingViolation = 32;
+// A value longer than the reader takes.
+inline constexpr ErrorCode kErrorMoreData = 234;
 // The text-file layer's own code for a standard output that is missing or of
 // a type the system cannot tell.
 inline constexpr ErrorCode kErrorNoStandardOutput = 105;
@@ -48,11 +50,13 @@ std::uint16_t SystemDefaultLanguageId();
 // bytes that the console shows as the same characters.
 std::string AnsiToConsole(std::string_view ansi);
 
-// The value of `key` in `section` of the profile (settings) file `path`, or
-// an empty string when the file, section or key is missing or the value is
-// empty.
-std::string ReadProfileString(std::string_view section, std::string_view key,
-                              const std::string& path);
+// The value of `key` in `section` of the profile (settings) file `path`,
+// left empty when the section or key is missing or the value is empty.
+// Gives kSuccess, the system's error code when the file cannot be opened or
+// read, or kErrorMoreData when the value is longer than any file name (the
+// value then left empty, never cut to another name).
+ErrorCode ReadProfileString(std::string_view section, std::string_view key, const std::string& path,
+                            std::string& value);
 
 // `path` as the file system spells it, found as Windows finds a name: in any
 // letter case. Where names are exact (Linux) and the path names no file, a

@@ -50,8 +50,9 @@ TEST(ReadProfileString, ReadsTheValueAsTheWindowsProfileReaderDoes) {
   int index = 0;
   for (const ProfileCase& testCase : kProfileCorpus) {
     const std::string path = scratch.Write(std::to_string(index++) + ".ini", testCase.content);
-    EXPECT_EQ(platform::ReadProfileString("Server", "List File", path), testCase.value)
-        << testCase.content;
+    std::string value;
+    platform::ReadProfileString("Server", "List File", path, value);
+    EXPECT_EQ(value, testCase.value) << testCase.content;
   }
 }
 
@@ -67,9 +68,38 @@ TEST(ReadProfileString, FindsTheValueAcrossTheReadBuffersEdge) {
       content += std::string(lineFeedAt - content.size(), 'f') + "\n";
       content += "List File=list.lst\r\n";
       const std::string path = scratch.Write("edge.ini", content);
-      EXPECT_EQ(platform::ReadProfileString("Server", "List File", path), "list.lst")
+      std::string value;
+      EXPECT_EQ(platform::ReadProfileString("Server", "List File", path, value),
+                platform::kSuccess);
+      EXPECT_EQ(value, "list.lst")
           << "line feed at " << lineFeedAt << ", section line ended by " << sectionEnd.size();
     }
+  }
+}
+
+// A settings file that cannot be opened, or whose value is longer than any
+// file name, says so: such a value is never taken cut to another name.
+TEST(ReadProfileString, SaysWhyItGivesNoValue) {
+  const ScratchDirectory scratch;
+  const std::string longValue = "[Server]\r\nList File=" + std::string(100000, 'n') + "\r\n";
+  const struct {
+    std::string path;
+    platform::ErrorCode result;
+  } cases[] = {
+      {scratch.Write("long.ini", longValue), platform::kErrorMoreData},
+      {scratch.Write("plain.ini", "[Server]\r\nList File=a.lst\r\n"), platform::kSuccess},
+      {scratch.Write("none.ini", "[Server]\r\n"), platform::kSuccess},
+      {scratch.Write("x.ini", "") + ".missing", 2},
+  };
+  for (const auto& testCase : cases) {
+    std::string value = "before";
+    EXPECT_EQ(platform::ReadProfileString("Server", "List File", testCase.path, value),
+              testCase.result)
+        << testCase.path;
+    EXPECT_EQ(value, testCase.result == platform::kSuccess && testCase.path.ends_with("plain.ini")
+                         ? "a.lst"
+                         : "")
+        << testCase.path;
   }
 }
 

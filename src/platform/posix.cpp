@@ -237,12 +237,14 @@ std::string AnsiToConsole(std::string_view ansi) {
   return ConvertFromCp1251(ansi, kConsole);
 }
 
-std::string ReadProfileString(std::string_view section, std::string_view key,
-                              const std::string& path) {
+ErrorCode ReadProfileString(std::string_view section, std::string_view key, const std::string& path,
+                            std::string& value) {
+  value.clear();
   FileHandle handle = -1;
   struct stat status {};
-  if (OpenWithoutWaiting(path, O_RDONLY, handle, status) != kSuccess) {
-    return {};
+  if (const ErrorCode opened = OpenWithoutWaiting(path, O_RDONLY, handle, status);
+      opened != kSuccess) {
+    return opened;
   }
   // Line by line, as the Windows profile reader does, and only as far as the
   // section that holds the key: memory stays small whatever the file's size,
@@ -251,21 +253,28 @@ std::string ReadProfileString(std::string_view section, std::string_view key,
   ProfileSearch search;
   search.section = section;
   search.key = key;
-  bool readable = S_ISREG(status.st_mode);
+  ErrorCode result = kSuccess;
   static char buffer[64 * 1024];
-  while (readable && !search.done) {
+  while (S_ISREG(status.st_mode) && !search.done) {
     std::size_t count = 0;
-    readable = ReadBytes(handle, buffer, sizeof buffer, count) == kSuccess;
-    if (!readable || count == 0) {
+    result = ReadBytes(handle, buffer, sizeof buffer, count);
+    if (result != kSuccess) {
+      break;
+    }
+    if (count == 0) {
+      EndProfile(search);  // the end of the file: its last line needs no line break
       break;
     }
     FeedProfile(search, std::string_view(buffer, count));
   }
-  if (readable) {
-    EndProfile(search);  // the end of the file, unless the value came first
-  }
   close(static_cast<int>(handle));
-  return readable ? search.value : std::string();
+  if (result == kSuccess && search.valueCut) {
+    result = kErrorMoreData;
+  }
+  if (result == kSuccess) {
+    value = std::move(search.value);
+  }
+  return result;
 }
 
 std::string PathInAnyCase(const std::string& path) {

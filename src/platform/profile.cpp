@@ -49,7 +49,12 @@ void JudgeLine(ProfileSearch& search) {
     return;
   }
   search.done = true;
-  if (equals != std::string_view::npos && !search.lineCut) {
+  if (equals == std::string_view::npos) {
+    return;
+  }
+  if (search.lineCut) {
+    search.valueCut = true;
+  } else {
     search.value = RemoveQuotes(TrimBlanks(line.substr(equals + 1)));
   }
 }

@@ -31,6 +31,9 @@ struct ProfileSearch {
   bool done = false;
   // The value, when found.
   std::string value;
+  // The key's line was longer than kLongestProfileLine: its value is left
+  // empty.
+  bool valueCut = false;
 
   // The line so far (its first kLongestProfileLine bytes), and whether it
   // was longer.

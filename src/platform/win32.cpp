@@ -76,17 +76,32 @@ std::string AnsiToConsole(std::string_view ansi) {
   return text;
 }
 
-std::string ReadProfileString(std::string_view section, std::string_view key,
-                              const std::string& path) {
-  // Far larger than MAX_PATH, so that no name is cut: a name too long to
-  // open is simply not found.
-  constexpr DWORD kValueSize = 32 * 1024;
-  std::string value(kValueSize, '\0');
+ErrorCode ReadProfileString(std::string_view section, std::string_view key, const std::string& path,
+                            std::string& value) {
+  // The profile functions take a file that cannot be read for one without
+  // the key: opened first, it tells why it cannot be read. (Shared every
+  // way, as those functions open it: an editor may hold it.)
+  const HANDLE file = CreateFileA(path.c_str(), GENERIC_READ,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    value.clear();
+    return GetLastError();
+  }
+  CloseHandle(file);
+  // Far larger than any path (32,767 characters at most): a value that
+  // fills it is longer than any file name.
+  constexpr DWORD kValueSize = 32 * 1024 + 1;
+  value.assign(kValueSize, '\0');
   const DWORD length =
       GetPrivateProfileStringA(std::string(section).c_str(), std::string(key).c_str(), "",
                                value.data(), kValueSize, path.c_str());
+  if (length >= kValueSize - 1) {
+    value.clear();
+    return kErrorMoreData;
+  }
   value.resize(length);
-  return value;
+  return kSuccess;
 }
 
 bool FileExists(const std::string& name) {

@@ -25,8 +25,13 @@ bool LocateSettingsFile() {
   return true;
 }
 
-bool ReadListFileSetting() {
-  const std::string value = platform::ReadProfileString("Server", "List File", SettingsFilePath);
+bool ReadListFileSetting(platform::ErrorCode* readResult) {
+  std::string value;
+  const platform::ErrorCode result =
+      platform::ReadProfileString("Server", "List File", SettingsFilePath, value);
+  if (readResult != nullptr) {
+    *readResult = result;
+  }
   // The name ends at a zero byte, as it does for the system.
   ListFileName = value.substr(0, value.find('\0'));
   return platform::FileExists(ListFileName);

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "platform/platform.h"
+
 // The settings file's full path once LocateSettingsFile has found it.
 extern std::string SettingsFilePath;
 
@@ -19,7 +21,10 @@ std::string SettingsFileLocation();
 bool LocateSettingsFile();
 
 // True when the settings file names a list file and that file exists. Call
-// it only after LocateSettingsFile has returned true.
-bool ReadListFileSetting();
+// it only after LocateSettingsFile has returned true. `readResult`, when
+// given, receives what reading the settings file gave: kSuccess, the
+// system's error code, or kErrorMoreData for a value longer than any file
+// name; the list file is then not found.
+bool ReadListFileSetting(platform::ErrorCode* readResult = nullptr);
 
 #endif  // YARB2DUNQ_SETTINGS_SETTINGS_H_

@@ -14,7 +14,8 @@
 #     standard error (the check says where it looked);
 #   - exit 1 with the error report alone on standard error, naming the
 #     Windows code of the injected error (expected_reports), standard output
-#     a prefix of the clean run's, DUNQ_servers.lst absent or a prefix of the
+#     a prefix of the clean run's (with --check, a settings file that cannot
+#     be read said after it), DUNQ_servers.lst absent or a prefix of the
 #     clean run's;
 # with the list and the settings file unchanged; never a signal, an abort or
 # a hang. Prints a summary per scenario.
@@ -236,6 +237,16 @@ same_as() {
     fi
 }
 
+# With --check, a settings file that cannot be read is said on a line of
+# its own, after a prefix of the clean run's output, before the report.
+said_settings_unreadable() {
+  local out=$1
+  [[ " ${ARGUMENTS[*]} " == *" --check "* ]] &&
+    [[ $(tail -n 1 "$out/stdout") == $'The settings file cannot be read:\r' ]] &&
+    head -n -1 "$out/stdout" >"$out/stdout_before_unreadable" &&
+    is_prefix "$out/stdout_before_unreadable" "$DIR/clean/stdout"
+}
+
 # What is wrong with a run that ended with exit code 1, or nothing.
 judge_failure() {
   local out=$1 reports=$2
@@ -246,7 +257,7 @@ judge_failure() {
     echo "standard error is not the error report alone"
   elif [[ -n $reports ]] && ! grep -qxF -- "$message" <<<"$reports"; then
     echo "the report says \"$message\", expected one of: ${reports//$'\n'/, }"
-  elif ! is_prefix "$out/stdout" "$DIR/clean/stdout"; then
+  elif ! is_prefix "$out/stdout" "$DIR/clean/stdout" && ! said_settings_unreadable "$out"; then
     echo "standard output is not a prefix of the clean run's"
   elif [[ -e $out/cwd/DUNQ_servers.lst ]] &&
     ! is_prefix "$out/cwd/DUNQ_servers.lst" "$DIR/clean/cwd/DUNQ_servers.lst"; then
