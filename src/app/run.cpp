@@ -16,8 +16,9 @@ namespace {
 // Where the check looked for a file: the label and the path in full.
 void PrintLookedAt(CheckText label, const std::string& path) {
   std::string line(CheckTextOf(label));
+  const std::size_t labelSize = line.size();
   line += platform::FullPath(path);
-  PrintAnsiLine(line);
+  PrintAnsiLineWithPath(line, labelSize, line.size() - labelSize);
 }
 
 // Finds the settings file and the list file, printing what it found (and,

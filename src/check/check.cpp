@@ -52,7 +52,11 @@ constexpr std::size_t kListStartBytes = 4096;
 // shows.
 constexpr std::size_t kMostKept = 128;
 
-void PrintReport(void* /*context*/, std::string_view reportLine) { PrintReportLine(reportLine); }
+// `context`: the size of the list's path as the report shows it, first on
+// each line.
+void PrintReport(void* context, std::string_view reportLine) {
+  PrintReportLine(reportLine, *static_cast<const std::size_t*>(context));
+}
 
 // A line whose text a 0x1A cut, with nothing after it on the line but
 // blanks: when the list has nothing more but blank lines, the 0x1A is the
@@ -212,7 +216,11 @@ std::uint64_t CheckListFile() {
     WriteStandardOutputBehind();
   }
   ListCheck check;
-  const std::uint64_t reported = CheckList(list, ListFileName, {PrintReport, nullptr}, check);
+  std::string shownListName;
+  AppendShown(shownListName, ListFileName, ListFileName.size());
+  std::size_t shownListNameSize = shownListName.size();
+  const std::uint64_t reported =
+      CheckList(list, ListFileName, {PrintReport, &shownListNameSize}, check);
 
   PrintLine("");
   PrintSummaryCounts();

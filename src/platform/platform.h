@@ -50,6 +50,12 @@ std::uint16_t SystemDefaultLanguageId();
 // bytes that the console shows as the same characters.
 std::string AnsiToConsole(std::string_view ansi);
 
+// Converts a file's path, as the system names it, to the bytes that the
+// console shows as the same characters: on Windows from the ANSI code page,
+// as other text; on Linux it stays as it is, in the bytes (UTF-8 as a
+// rule) in which the system and its terminal name files.
+std::string PathToConsole(std::string_view path);
+
 // The value of `key` in `section` of the profile (settings) file `path`,
 // left empty when the section or key is missing or the value is empty.
 // Gives kSuccess, the system's error code when the file cannot be opened or

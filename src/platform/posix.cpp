@@ -237,6 +237,8 @@ std::string AnsiToConsole(std::string_view ansi) {
   return ConvertFromCp1251(ansi, kConsole);
 }
 
+std::string PathToConsole(std::string_view path) { return std::string(path); }
+
 ErrorCode ReadProfileString(std::string_view section, std::string_view key, const std::string& path,
                             std::string& value) {
   value.clear();

@@ -33,11 +33,34 @@ constexpr std::size_t kLargestTransfer = 1 << 30;
 // every start of the program. `wide` has room for `size` UTF-16 units.
 // Gives the converted length: the same for the single-byte code pages. A
 // text that does not convert stays as it is.
+//
+// No character becomes a control code that the text did not hold: best fit
+// would make the bullet, pilcrow, section and currency signs of code page
+// 1252, which code page 437 lacks, its BEL, DC4, NAK and SI, which a
+// console rings or acts on and which files and pipes would then hold raw.
+// Without it such a character becomes "?", as does any that a code page
+// still maps to a control code. (The text's own control codes, its line
+// breaks, are ASCII, which converts to itself: in a single-byte code page
+// each stands where its unit does.)
 std::size_t ConvertToOemInPlace(char* text, std::size_t size, wchar_t* wide) {
   const int count = static_cast<int>(size);
   const int units = MultiByteToWideChar(CP_ACP, 0, text, count, wide, count);
-  const int length = WideCharToMultiByte(CP_OEMCP, 0, wide, units, text, count, nullptr, nullptr);
-  return length > 0 ? static_cast<std::size_t>(length) : size;
+  const int length = WideCharToMultiByte(CP_OEMCP, WC_NO_BEST_FIT_CHARS, wide, units, text, count,
+                                         nullptr, nullptr);
+  if (length <= 0) {
+    return size;
+  }
+  const bool unitForByte = length == units;
+  for (int at = 0; at < length; ++at) {
+    const auto byte = static_cast<unsigned char>(text[at]);
+    if (byte < 0x20 || byte == 0x7F) {
+      const bool held = unitForByte ? wide[at] == byte : byte == '\r' || byte == '\n';
+      if (!held) {
+        text[at] = '?';
+      }
+    }
+  }
+  return static_cast<std::size_t>(length);
 }
 
 // The same for a whole string. Most texts are ASCII, and need no
@@ -75,6 +98,8 @@ std::string AnsiToConsole(std::string_view ansi) {
   ConvertToOem(text);
   return text;
 }
+
+std::string PathToConsole(std::string_view path) { return AnsiToConsole(path); }
 
 ErrorCode ReadProfileString(std::string_view section, std::string_view key, const std::string& path,
                             std::string& value) {

@@ -51,8 +51,19 @@ void PrintAnsiLine(std::string_view text) {
   }
 }
 
-void PrintReportLine(std::string_view text) {
-  PrintAnsiLine(text);
+void PrintAnsiLineWithPath(std::string_view text, std::size_t pathBegin, std::size_t pathSize) {
+  if (IsAscii(text)) {
+    PrintLine(text);
+    return;
+  }
+  std::string shown = platform::AnsiToConsole(text.substr(0, pathBegin));
+  shown += platform::PathToConsole(text.substr(pathBegin, pathSize));
+  shown += platform::AnsiToConsole(text.substr(pathBegin + pathSize));
+  PrintLine(shown);
+}
+
+void PrintReportLine(std::string_view text, std::size_t pathSize) {
+  PrintAnsiLineWithPath(text, 0, pathSize);
   if (StandardOutputIsPipe) {
     CheckStandardOutput(WriteOut(*StandardOutputText));
   }

@@ -16,10 +16,15 @@ void PrintMessage(MessageNumber number);
 // lines, paths) in the console's code page; ASCII text as it is.
 void PrintAnsiLine(std::string_view text);
 
-// Prints a line of the check's report: at once when standard output is a
-// pipe or a console, so that its reader sees each finding as it is made,
-// and in blocks to a file.
-void PrintReportLine(std::string_view text);
+// The same for a line whose `pathSize` bytes from `pathBegin` are a file's
+// path as the system names it, which is shown as the system names it
+// (platform::PathToConsole); ASCII text as it is.
+void PrintAnsiLineWithPath(std::string_view text, std::size_t pathBegin, std::size_t pathSize);
+
+// Prints a line of the check's report, whose first `pathSize` bytes are the
+// list's path: at once when standard output is a pipe or a console, so that
+// its reader sees each finding as it is made, and in blocks to a file.
+void PrintReportLine(std::string_view text, std::size_t pathSize);
 
 // From now on, when standard output is a file, writes its due text out on
 // a second thread while more is gathered, where one pays: for a report

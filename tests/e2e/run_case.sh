@@ -365,6 +365,20 @@ expect_stdout_checked() {
     "${reasons[@]}"
 }
 
+# expect_shown_safely FILE COUNT PREFIX: FILE (standard output, or what the
+# console showed, less the console's own escape sequences) holds COUNT lines
+# that begin with PREFIX, and no control byte but line breaks: none that
+# rings or moves the console.
+expect_shown_safely() {
+  local file=$1 count=$2 prefix=$3 found controls
+  [[ $file == "$WORK/stdout" ]] && STATED+=(stdout)
+  found=$(grep -caF -- "$prefix" "$file" || true)
+  ((found == count)) || fail "$file: $found lines with [$prefix], expected $count"
+  controls=$(sed 's/\x1b\[[0-9;?]*[A-Za-z]//g; s/\x1b\][^\x07]*\x07//g' "$file" |
+    LC_ALL=C tr -d '\r\n\040-\176\200-\377' | od -An -tx1 | tr -s ' \n' ' ')
+  [[ -z ${controls// /} ]] || fail "$file holds control bytes:$controls"
+}
+
 # expect_stdout_usage en|ru: standard output is the usage, in that
 # language, as this system's program gives it.
 expect_stdout_usage() {
