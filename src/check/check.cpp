@@ -45,6 +45,15 @@ std::uint64_t BytesNotRead(LineReader& list, bool& atLeast) {
   return !text ? 0 : std::min(count, kMostCounted);
 }
 
+// Reads the list, having first seen that standard output still has its
+// reader: a check piped to `head -1` ends when the reader goes, not at the
+// next line that it would report, which may be far down a long list.
+platform::ErrorCode ReadWhileReaderStays(platform::FileHandle handle, char* buffer,
+                                         std::size_t size, std::size_t& bytesRead) {
+  EndQuietlyIfReaderHasGone();
+  return platform::ReadBytes(handle, buffer, size, bytesRead);
+}
+
 // How much of the list's start the test of its encoding looks at.
 constexpr std::size_t kListStartBytes = 4096;
 
@@ -210,6 +219,7 @@ std::uint64_t CheckListFile() {
   ResetCounts();
 
   LineReader list;
+  list.read = ReadWhileReaderStays;
   CheckIo(OpenForLines(list, ListFileName));
   // A list that fills the first read may have a long report.
   if (list.initialCapacity >= kReadBufferBytes) {

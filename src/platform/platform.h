@@ -136,6 +136,9 @@ HandleType TypeOfHandle(FileHandle handle);
 bool IsPipe(FileHandle handle);
 // Whether a write failed because the reading end of its pipe was closed.
 bool ReaderHasGone(ErrorCode code);
+// Whether `handle` is a pipe whose reading end is closed, told without a
+// write. False where the system cannot tell (Windows: its next write will).
+bool PipeHasNoReader(FileHandle handle);
 
 // The program's own file name, without its directory, as the console shows
 // it. Kept in static memory, as it is asked for when memory has run out.

@@ -8,6 +8,8 @@
 #include <windows.h>
 #else
 #include <sched.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #endif
 
 #include <chrono>
@@ -187,6 +189,28 @@ TEST(TextFiles, OpenWithTheirSize) {
   EXPECT_EQ(platform::CloseFile(handle), platform::kSuccess);
 #endif
 }
+
+#ifndef _WIN32
+// A pipe or a socket tells that its reader has gone before a write fails;
+// a file never has.
+TEST(PipeHasNoReader, IsTrueOnceTheReadingEndIsClosed) {
+  int pipeEnds[2];
+  ASSERT_EQ(pipe(pipeEnds), 0);
+  int socketEnds[2];
+  ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, socketEnds), 0);
+  for (const int* ends : {pipeEnds, socketEnds}) {
+    EXPECT_FALSE(platform::PipeHasNoReader(ends[1]));
+    close(ends[0]);
+    EXPECT_TRUE(platform::PipeHasNoReader(ends[1]));
+    close(ends[1]);
+  }
+  const ScratchDirectory scratch;
+  platform::FileHandle file = -1;
+  ASSERT_EQ(platform::CreateForWriting((scratch.path / "out").string(), file), platform::kSuccess);
+  EXPECT_FALSE(platform::PipeHasNoReader(file));
+  EXPECT_EQ(platform::CloseFile(file), platform::kSuccess);
+}
+#endif
 
 TEST(TextFiles, GiveTheWindowsErrorCodes) {
   const ScratchDirectory scratch;

@@ -540,6 +540,13 @@ bool IsPipe(FileHandle handle) {
 
 bool ReaderHasGone(ErrorCode code) { return code == kErrorPipeClosing; }
 
+bool PipeHasNoReader(FileHandle handle) {
+  // A pipe's writing end polls as an error once no reader is left; a
+  // socket's as hung up.
+  pollfd output{static_cast<int>(handle), 0, 0};
+  return poll(&output, 1, 0) == 1 && (output.revents & (POLLERR | POLLHUP)) != 0;
+}
+
 std::string_view ModuleName() {
   // The file itself, as Windows names the module, whatever name started it.
   static char path[4096];

@@ -260,6 +260,8 @@ ErrorCode WriteBytes(FileHandle handle, std::string_view bytes, std::size_t& byt
   return kSuccess;
 }
 
+bool PipeHasNoReader(FileHandle /*handle*/) { return false; }
+
 ErrorCode CloseFile(FileHandle handle) {
   return CloseHandle(AsHandle(handle)) ? kSuccess : GetLastError();
 }

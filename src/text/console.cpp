@@ -78,6 +78,13 @@ void WriteStandardOutputBehind() {
 
 void EndQuietlyWhenReaderGoes() { QuietWhenReaderGoes = true; }
 
+void EndQuietlyIfReaderHasGone() {
+  if (QuietWhenReaderGoes && StandardOutputText && StandardOutputIsPipe &&
+      platform::PipeHasNoReader(StandardOutputText->handle)) {
+    throw Failure{FailureKind::kReaderGone, {}, 0};
+  }
+}
+
 void PrintErrorLine(std::string_view text) {
   FinishStandardOutputAfterFailure();
   std::size_t written = 0;

@@ -37,6 +37,11 @@ void WriteStandardOutputBehind();
 // it has seen enough.
 void EndQuietlyWhenReaderGoes();
 
+// When EndQuietlyWhenReaderGoes was called and standard output is a pipe
+// whose reader has gone, ends the run as a write would then, at once: a
+// long stretch without a line to write need not be worked through first.
+void EndQuietlyIfReaderHasGone();
+
 // Writes `text` and a line break to standard error, after what is gathered
 // for standard output; a failure to write there is not reported, as there
 // is nowhere left to report it.
