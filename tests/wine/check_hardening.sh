@@ -37,7 +37,10 @@ case $machine in
     bits=32
     flag LARGE_ADDRESS_AWARE "$characteristics" 0x20
     flag NO_SEH "$dll_characteristics" 0x400
-    if "$objdump" -d "$program" | grep -E '%fs:(0x0)?\(|%fs:0x0,|%fs:0x0$' >&2; then
+    # (The exception tables, data among the code, are no instructions.)
+    if "$objdump" -d "$program" |
+      awk '/^[0-9a-f]+ <.*>:$/ { data = $2 == "<.gcc_except_table>:" } !data' |
+      grep -E '%fs:(0x0)?\(|%fs:0x0,|%fs:0x0$' >&2; then
       missing+=("no SEH frame: the code above reads or writes FS:[0]")
     fi
     ;;

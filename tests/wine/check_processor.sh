@@ -4,7 +4,8 @@
 # later set (MMX, SSE and after: their registers, prefetches, non-temporal
 # stores, fences) outside the functions that are taken only when the
 # processor has it, the versions of the block scan and of the conversion's
-# loop built for SSE2 or AVX2, whose names say so.
+# loop built for SSE2 or AVX2, whose names say so. The exception tables,
+# data that the linker puts among the code, are no instructions.
 set -euo pipefail
 program=$1
 objdump=$2
@@ -12,7 +13,7 @@ later='%[xyz]?mm[0-9]|[[:space:]](prefetch[a-z0-9]*|movnt[a-z]*|[lms]fence|clflu
 found=$("$objdump" -d --no-show-raw-insn "$program" |
   awk -v later="$later" '
     /^[0-9a-f]+ <.*>:$/ { name = $2; next }
-    $0 ~ later && name !~ /(Sse2|Avx2)/ { print name; }' | sort -u)
+    $0 ~ later && name !~ /(Sse2|Avx2|^<\.gcc_except_table>)/ { print name; }' | sort -u)
 if [[ -n $found ]]; then
   echo "FAIL: $program: instructions that an i686 without SSE lacks, in:" >&2
   echo "$found" | head -20 >&2
