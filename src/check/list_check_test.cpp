@@ -144,6 +144,10 @@ TEST_F(ListCheckTest, NamesWhatEachLineLoses) {
       {"CS>n>\\\\\\share>i>",
        "the root path \"\\\\\\share\" is not \\\\server\\share: Root Drive will be \"\\\", "
        "Root Directory \"\\share\""},
+      // An empty share between the server and the folder.
+      {"CS>n>\\\\nas01\\\\public>i>",
+       "the root path \"\\\\nas01\\\\public\" is not \\\\server\\share: Root Drive will be "
+       "\"\\\", Root Directory \"nas01\\\\public\""},
       // Values that the output takes oddly.
       {"CS>Site>C:\\w> \\i.htm>",
        "the start page \"\\i.htm\" begins with \"\\\", so it is written \"\\\\i.htm\""},
@@ -344,6 +348,15 @@ TEST_F(ListCheckTest, RecognisesTheEncodingWhereverItShows) {
       {"CS>\xD0\xA4\xD0\xBE\xD1\x80\xD1\x83\xD0\xBC>C:\\f>i>", "",
        "the list is saved as UTF-8: Cyrillic names will reach DUNQ's list as UTF-8 bytes; save "
        "it as ANSI text"},
+      // A character of four bytes is UTF-8 as those of two are.
+      {"CS>site\xF0\x9F\x98\x80>C:\\www>index.html>", "",
+       "the list is saved as UTF-8: Cyrillic names will reach DUNQ's list as UTF-8 bytes; save "
+       "it as ANSI text"},
+      // UTF-16 without its mark whose text has a character with no zero
+      // byte (U+0401, bytes 01 04).
+      {"C\0S\0>\0\x01\x04>\0C\0:\0\\\0>\0i\0>\0\r"sv,
+       "C\0S\0>\0\x01\x04>\0C\0:\0\\\0>\0i\0>\0\r\0\n\0"sv,
+       "the list is saved as Unicode (UTF-16); save it as ANSI text"},
       // Code page 1251 is not.
       {"CS>\xD4\xEE\xF0\xF3\xEC>C:\\f>i>", "", ""},
   };

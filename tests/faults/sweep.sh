@@ -286,13 +286,20 @@ sweep_calls() {
     exit 1
   }
   # The close of the output file: a failure there may have lost what was
-  # written, so it must end with the report, never as a clean run.
+  # written, so it must end with the report, never as a clean run. A run
+  # that never closes it would never meet that failure: it fails here.
   local output_close
   output_close=$(awk '
     { name = $0; sub(/\(.*/, "", name); count[name]++ }
     /^openat\(.*"DUNQ_servers\.lst"/ { output = $NF }
-    name == "close" && output != "" && $0 ~ "^close\\(" output "\\)" { print count[name]; exit }
+    name == "close" && output != "" && $0 ~ "^close\\(" output "\\)" { print count[name]; closed = 1; exit }
+    END { if (output != "" && !closed) print "never" }
   ' "$trace")
+  if [[ $output_close == never ]]; then
+    echo "FAIL: $SCENARIO: DUNQ_servers.lst is opened and never closed" >&2
+    HELD=0
+    SCENARIO_HELD=0
+  fi
   local name ordinal error outcome swept=0
   while read -r name ordinal; do
     skipped_call "$name" && continue
