@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <charconv>
+#include <chrono>
 #include <cstring>
 #include <initializer_list>
 #include <span>
@@ -571,7 +571,7 @@ void ExamineSkipped(Findings& findings, std::string_view line) {
 // A name's first use, asked for some work after PrepareFirstUse, so that the
 // table's place for it has come from memory meanwhile.
 PendingName PrepareName(const ListCheck& check, RecordKind kind, std::string_view name) {
-  const std::uint64_t hash = NameHash(kind, name);
+  const std::uint64_t hash = NameHash(check.names.key, kind, name);
   PrepareFirstUse(check.names, hash);
   return {kind, name, hash};
 }
@@ -871,18 +871,54 @@ std::uint64_t Mixed(std::uint64_t value) {
   return value ^ (value >> 33);
 }
 
+// The 128-bit product of `a` and `b`, its halves folded into one.
+std::uint64_t FoldedProduct(std::uint64_t a, std::uint64_t b) {
+#ifdef __SIZEOF_INT128__
+  __extension__ typedef unsigned __int128 Product;
+  const Product product = static_cast<Product>(a) * b;
+  return static_cast<std::uint64_t>(product) ^ static_cast<std::uint64_t>(product >> 64);
+#else
+  // (The 32-bit program: four products of 32 bits.)
+  const std::uint64_t low = (a & 0xFFFFFFFFu) * (b & 0xFFFFFFFFu);
+  const std::uint64_t middleA = (a >> 32) * (b & 0xFFFFFFFFu);
+  const std::uint64_t middleB = (a & 0xFFFFFFFFu) * (b >> 32);
+  const std::uint64_t carry =
+      ((low >> 32) + (middleA & 0xFFFFFFFFu) + (middleB & 0xFFFFFFFFu)) >> 32;
+  const std::uint64_t high = (a >> 32) * (b >> 32) + (middleA >> 32) + (middleB >> 32) + carry;
+  return (low + (middleA << 32) + (middleB << 32)) ^ high;
+#endif
+}
+
 }  // namespace
 
-std::uint64_t NameHash(RecordKind kind, std::string_view name) {
-  // Eight bytes at a time, letter case aside, each taken in with a multiply
-  // and mixed once at the end. The last eight bytes of a name longer than
-  // eight overlap the ones before; a shorter name comes in two overlapping
-  // halves, or byte by byte. The kind and the length come first, so that
-  // names that differ only in where the bytes overlap never match.
-  constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15u;
-  std::uint64_t hash = (static_cast<std::uint64_t>(kind) << 56 ^ name.size()) * kMultiplier;
-  const auto take = [&hash](std::uint64_t bytes) {
-    hash = std::rotl((hash ^ WithAnsiCaseFolded(bytes)) * kMultiplier, 31);
+NameKey DrawNameKey() {
+  NameKey key{};
+  if (!platform::RandomBytes(key.data(), sizeof key)) {
+    std::uint64_t seed =
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+        reinterpret_cast<std::uintptr_t>(&key);
+    for (std::uint64_t& word : key) {
+      seed += 0x9E3779B97F4A7C15u;
+      word = Mixed(seed);
+    }
+  }
+  return key;
+}
+
+std::uint64_t NameHash(const NameKey& key, RecordKind kind, std::string_view name) {
+  // Eight bytes at a time, letter case aside, each taken in by a product of
+  // 128 bits with the hash so far, both under the key, and mixed once at the
+  // end. A difference between two names' bytes changes the product by an
+  // amount that depends on the key, so no list can make it cancel out in the
+  // next bytes, as it could after a plain multiply (whose top bit, flipped,
+  // flips only the top bit of the product). The last eight bytes of a name
+  // longer than eight overlap the ones before; a shorter name comes in two
+  // overlapping halves, or byte by byte. The kind and the length come
+  // first, so that names that differ only in where the bytes overlap never
+  // match.
+  std::uint64_t hash = key[0] ^ (static_cast<std::uint64_t>(kind) << 56 ^ name.size());
+  const auto take = [&hash, &key](std::uint64_t bytes) {
+    hash = FoldedProduct(WithAnsiCaseFolded(bytes) ^ key[1], hash ^ key[2]);
   };
   const auto load = [](const char* at, std::size_t size) {
     std::uint64_t bytes = 0;
@@ -1069,7 +1105,7 @@ std::uint64_t FirstUseOfHash(NameUses& uses, std::uint64_t hash, std::uint64_t l
 }
 
 std::uint64_t FirstUse(NameUses& uses, RecordKind kind, std::string_view name, std::uint64_t line) {
-  return FirstUseOfHash(uses, NameHash(kind, name), line);
+  return FirstUseOfHash(uses, NameHash(uses.key, kind, name), line);
 }
 
 bool LooksLikeUtf16(std::string_view start) {

@@ -16,6 +16,15 @@
 #include "convert/line_reader.h"
 #include "convert/record.h"
 
+// The key of the names' hash, drawn for each run: with a hash that a list
+// could foresee, names chosen to crowd one place of a table would make each
+// look-up walk all of them, and the check quadratic.
+using NameKey = std::array<std::uint64_t, 3>;
+
+// A key from the system's random source; where it has none, from the clock
+// and the run's addresses, which no list can foresee either.
+NameKey DrawNameKey();
+
 // The first use of each name, by record kind, for the repeated-name test.
 // A name is kept as 60 bits of the 64-bit hash of its kind and letters and
 // the line of its first use, in 10 and a half bytes, in one of kParts
@@ -59,6 +68,7 @@ struct NameUses {
   static constexpr std::uint32_t kFirstBuckets = 128;
   std::vector<Part> parts;  // kParts of them, made at the first name
   std::size_t used = 0;
+  NameKey key = DrawNameKey();  // of NameHash
 };
 
 // The buckets of a table: as many as its pages hold.
@@ -66,10 +76,10 @@ inline std::uint32_t BucketsIn(const NameUses::Part& part) {
   return part.buckets.get_deleter().count;
 }
 
-// The hash by which the table keeps `name` of a record of `kind`, letter
-// case aside: Latin letters, and the letters of the ANSI code page of the
-// messages' language (1251 for Russian, 1252 otherwise).
-std::uint64_t NameHash(RecordKind kind, std::string_view name);
+// The hash by which the table keeps `name` of a record of `kind` under
+// `key`, letter case aside: Latin letters, and the letters of the ANSI code
+// page of the messages' language (1251 for Russian, 1252 otherwise).
+std::uint64_t NameHash(const NameKey& key, RecordKind kind, std::string_view name);
 
 // Has the processor bring the table's place for `hash` into its cache: a
 // table larger than the cache costs a wait for memory at each name, unless

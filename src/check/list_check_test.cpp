@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <span>
 #include <string>
 #include <vector>
@@ -211,7 +212,44 @@ TEST_F(ListCheckTest, TakesTheRussianLettersAsCodePage1251Has) {
   EXPECT_EQ(repeated, (std::vector<bool>{false, true, false, true, false, true}));
   // Not in English, where 0xB8 and 0xA8 are no letters.
   Language = LangEnglish;
-  EXPECT_NE(NameHash(RecordKind::kRedirect, "\xB8x"), NameHash(RecordKind::kRedirect, "\xA8x"));
+  const NameKey key = DrawNameKey();
+  EXPECT_NE(NameHash(key, RecordKind::kRedirect, "\xB8x"),
+            NameHash(key, RecordKind::kRedirect, "\xA8x"));
+}
+
+// Names whose hashes share one place of a table under one key (its part
+// and the first bucket of a table of up to 1,024 buckets) are spread over
+// the tables under another: no list can crowd a place without the key.
+TEST_F(ListCheckTest, NamesThatShareAPlaceUnderOneKeySpreadUnderAnother) {
+  const NameKey first{0x0123456789ABCDEF, 0xFEDCBA9876543210, 0x0F1E2D3C4B5A6978};
+  const NameKey second{0x1122334455667788, 0x8877665544332211, 0x5A5A5A5A5A5A5A5A};
+  const auto placeOf = [](std::uint64_t hash) { return hash >> 56 << 10 | (hash >> 22 & 0x3FF); };
+  std::vector<std::string> crowded;
+  const std::uint64_t place = placeOf(NameHash(first, RecordKind::kServer, "site0"));
+  for (std::uint64_t i = 0; crowded.size() < 16; ++i) {
+    std::string name = "site" + std::to_string(i);
+    if (placeOf(NameHash(first, RecordKind::kServer, name)) == place) {
+      crowded.push_back(std::move(name));
+    }
+  }
+  std::vector<std::uint64_t> places;
+  for (const std::string& name : crowded) {
+    places.push_back(placeOf(NameHash(second, RecordKind::kServer, name)));
+  }
+  std::sort(places.begin(), places.end());
+  EXPECT_GE(std::unique(places.begin(), places.end()) - places.begin(), 15) << crowded.back();
+}
+
+// Every build gives the same hashes, the 32-bit programs' products of 32
+// bits and their carries included.
+TEST_F(ListCheckTest, HashesAlikeOnEveryBuild) {
+  const NameKey fixed{0x0123456789ABCDEF, 0xFEDCBA9876543210, 0x0F1E2D3C4B5A6978};
+  const NameKey ones{~std::uint64_t{0}, ~std::uint64_t{0}, ~std::uint64_t{0}};
+  EXPECT_EQ(NameHash(fixed, RecordKind::kServer, "a"), 0x804DB487196E6240u);
+  EXPECT_EQ(NameHash(fixed, RecordKind::kFrame, "www.example.com"), 0x0F186A2183F98B02u);
+  EXPECT_EQ(NameHash(ones, RecordKind::kServer, "\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF"),
+            0x59C47D8A0E62AEF9u);
+  EXPECT_EQ(NameHash(ones, RecordKind::kFileType, ".html"), 0x65E6F36C3614E46Eu);
 }
 
 TEST_F(ListCheckTest, FirstUseKeepsEveryNameAsTheTablesGrow) {

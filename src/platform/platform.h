@@ -113,6 +113,10 @@ void WaitForWorker(Worker& worker);
 // Ends the thread of a worker whose last run was waited for, and frees it.
 void StopWorker(Worker* worker);
 
+// Fills `buffer` with `size` bytes from the system's random source, for
+// values that no input may aim at. False when the source fails.
+bool RandomBytes(void* buffer, std::size_t size);
+
 // Memory for a table that grows by moving to a larger one: `bytes`, a whole
 // number of kPageBytes, zeroed, in pages of its own that FreePages gives
 // back to the system. A heap keeps a freed table's memory for blocks that

@@ -14,6 +14,7 @@
 #include <semaphore.h>
 #include <signal.h>
 #include <sys/mman.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
@@ -235,6 +236,10 @@ std::string AnsiToConsole(std::string_view ansi) {
   static const ConsoleCodePage kConsole =
       CodePageFromLocale(FirstSetVariable({"LC_ALL", "LC_CTYPE", "LANG"}));
   return ConvertFromCp1251(ansi, kConsole);
+}
+
+bool RandomBytes(void* buffer, std::size_t size) {
+  return getrandom(buffer, size, GRND_NONBLOCK) == static_cast<ssize_t>(size);
 }
 
 std::string PathToConsole(std::string_view path) { return std::string(path); }

@@ -10,6 +10,9 @@
 // The program's image, where the loader put it.
 extern "C" IMAGE_DOS_HEADER __ImageBase;
 
+// RtlGenRandom, the source of the stack protector's canary too.
+extern "C" BOOLEAN WINAPI SystemFunction036(PVOID buffer, ULONG length);
+
 namespace platform {
 
 const char kDirectorySeparator = '\\';
@@ -97,6 +100,10 @@ std::string AnsiToConsole(std::string_view ansi) {
   std::string text(ansi);
   ConvertToOem(text);
   return text;
+}
+
+bool RandomBytes(void* buffer, std::size_t size) {
+  return SystemFunction036(buffer, static_cast<ULONG>(size)) != FALSE;
 }
 
 std::string PathToConsole(std::string_view path) { return AnsiToConsole(path); }
