@@ -94,21 +94,61 @@ check_list() {
     "$bin/yarb2dunq" --check >"$work/report.txt" 2>&1 || true)
   cat "$work/measured"
 }
+# check_rounds ROUNDS_FILE: paired rounds of the conversion and the check of
+# the list that the settings name, each line "CHECK_S CHECK_KIB CHECK_CPU
+# CONVERSION_S CONVERSION_CPU".
+check_rounds() {
+  : >"$1"
+  for ((round = 0; round < rounds; round++)); do
+    rm -f "$work/yarb/DUNQ_servers.lst"
+    read -r conv_s _ conv_cpu _ < <(convert)
+    read -r check_s check_kib check_cpu _ < <(check_list)
+    echo "$check_s $check_kib $check_cpu $conv_s $conv_cpu" >>"$1"
+  done
+}
 echo "yarb2dunq --check and the conversion, $rounds paired rounds..."
-: >"$work/check_rounds"
-for ((round = 0; round < rounds; round++)); do
-  rm -f "$work/yarb/DUNQ_servers.lst"
-  read -r conv_s _ _ _ < <(convert)
-  read -r check_s check_kib check_cpu _ < <(check_list)
-  echo "$check_s $check_kib $check_cpu $conv_s" >>"$work/check_rounds"
-done
+check_rounds "$work/check_rounds"
 check_seconds=$(awk '{ print $1 }' "$work/check_rounds" | median)
 check_kib=$(awk '{ print $2 }' "$work/check_rounds" | sort -n | tail -1)
 check_ratio=$(awk '{ print $1 / $4 }' "$work/check_rounds" | median)
+check_cpu=$(awk '{ print $3 }' "$work/check_rounds" | median)
+check_cpu_ratio=$(awk '{ print $3 / $5 }' "$work/check_rounds" | median)
 (cd "$work/yarb" && WINDIR=$work/windows "$bin/yarb2dunq" --check >"$work/checked" || true)
 check_reported=$(sed -n 's/^Lines reported - \([0-9]*\)\r$/\1/p' "$work/checked")
 records=$(grep -a -E '^(Servers|Redirects|Frames|file types) - ' "$work/checked" |
   awk -F' - ' '{ sum += $2 } END { print sum }')
+
+# A list of the same size whose names are unique but for one record in a
+# hundred, as a real list's are: its report is short, and the check's time
+# is its reading and its table of names.
+echo "a list of $megabytes MB with 1 % of its names repeated, $rounds paired rounds..."
+"$bin/generate_list" "$work/distinct.lst" "$megabytes" distinct
+list_to_convert "$work/distinct.lst"
+check_rounds "$work/distinct_rounds"
+distinct_cpu=$(awk '{ print $3 }' "$work/distinct_rounds" | median)
+distinct_cpu_ratio=$(awk '{ print $3 / $5 }' "$work/distinct_rounds" | median)
+distinct_kib=$(awk '{ print $2 }' "$work/distinct_rounds" | sort -n | tail -1)
+distinct_records=$(grep -a -c -E '^(CS|CR|CF|FT)>' "$work/distinct.lst")
+rm -f "$work/distinct.lst"
+
+# Names crafted against a fixed hash, that a table walked from each name's
+# home would walk all of, against as many names drawn at random from the
+# same bytes: the check's key makes them alike.
+echo "a million crafted names and a million plain ones, checked $rounds times each..."
+: >"$work/names_rounds"
+"$bin/generate_names" "$work/crafted.lst" 1000000 crafted
+"$bin/generate_names" "$work/plain.lst" 1000000 plain
+for ((round = 0; round < rounds; round++)); do
+  list_to_convert "$work/crafted.lst"
+  read -r _ _ crafted_cpu _ < <(check_list)
+  list_to_convert "$work/plain.lst"
+  read -r _ _ plain_cpu _ < <(check_list)
+  echo "$crafted_cpu $plain_cpu" >>"$work/names_rounds"
+done
+crafted_cpu=$(awk '{ print $1 }' "$work/names_rounds" | median)
+plain_cpu=$(awk '{ print $2 }' "$work/names_rounds" | median)
+rm -f "$work/crafted.lst" "$work/plain.lst"
+list_to_convert "$work/list.lst"
 
 echo "awk ($(readlink -f "$(command -v awk)")), 5 runs..."
 for ((i = 0; i < 5; i++)); do
@@ -302,7 +342,10 @@ awk -v mb="$((input_bytes / 1000000))" -v out="$((output_bytes / 1000000))" \
   -v check_ins="$check_instructions" -v reported="$check_reported" -v records="$records" \
   -v tight="$tight_seconds" -v tight_cpu="$tight_cpu" -v tight_ratio="$tight_ratio" \
   -v kind_ins="$kind_instructions" -v wine_start="$wine_start" -v wine_cpu="$wine_cpu" \
-  -v big_check="$big_check" '
+  -v big_check="$big_check" -v check_cpu="$check_cpu" -v check_cpu_ratio="$check_cpu_ratio" \
+  -v distinct_cpu="$distinct_cpu" -v distinct_cpu_ratio="$distinct_cpu_ratio" \
+  -v distinct_kib="$distinct_kib" -v distinct_records="$distinct_records" \
+  -v crafted_cpu="$crafted_cpu" -v plain_cpu="$plain_cpu" '
 function row(name, value) { printf "| %s | %s |\n", name, value }
 BEGIN {
   printf "\nMeasured on %s on %s; a list of %d MB (output %d MB), medians of %d paired rounds\n", day, machine, mb, out, rounds
@@ -324,6 +367,9 @@ BEGIN {
   row("`.exe` under Wine, ten lines: CPU against a trivial mingw-w64 program (25 pairs)", wine_start)
   row("`.exe` under Wine: user CPU per 100 MB against Linux (means of 15 pairs)", wine_cpu)
   row("`--check`: time, against the conversion", sprintf("%.3f s, %.2f times", check, check_ratio))
+  row("`--check`: CPU (both threads), against the conversion", sprintf("%.3f s, %.2f times", check_cpu, check_cpu_ratio))
+  row("`--check` of the list with 1 % of its names repeated: CPU against the conversion, peak memory", sprintf("%.3f s, %.2f times; %d KiB, %.1f bytes a record line beyond the conversion (%d KiB)", distinct_cpu, distinct_cpu_ratio, distinct_kib, (distinct_kib - kib) * 1024 / distinct_records, kib))
+  row("`--check` of a million names crafted against a fixed hash, of a million plain ones: CPU", sprintf("%.3f s, %.3f s", crafted_cpu, plain_cpu))
   row("`--check`: instructions a byte, peak memory", sprintf("%s, %d KiB (%d records, %d lines reported)", check_ins, check_kib, records, reported))
   row("`--check` of a list of 1 GB: peak memory", big_check)
 }'
