@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
-#include <chrono>
 #include <cstring>
 #include <initializer_list>
 #include <span>
@@ -894,9 +894,11 @@ std::uint64_t FoldedProduct(std::uint64_t a, std::uint64_t b) {
 NameKey DrawNameKey() {
   NameKey key{};
   if (!platform::RandomBytes(key.data(), sizeof key)) {
+    // The addresses of this run's stack and code, which the system places
+    // anew at each run.
     std::uint64_t seed =
-        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
-        reinterpret_cast<std::uintptr_t>(&key);
+        reinterpret_cast<std::uintptr_t>(&key) ^
+        std::rotl(std::uint64_t{reinterpret_cast<std::uintptr_t>(&DrawNameKey)}, 32);
     for (std::uint64_t& word : key) {
       seed += 0x9E3779B97F4A7C15u;
       word = Mixed(seed);

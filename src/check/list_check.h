@@ -21,8 +21,8 @@
 // look-up walk all of them, and the check quadratic.
 using NameKey = std::array<std::uint64_t, 3>;
 
-// A key from the system's random source; where it has none, from the clock
-// and the run's addresses, which no list can foresee either.
+// A key from the system's random source; where it has none, from the run's
+// addresses, which no list can foresee either.
 NameKey DrawNameKey();
 
 // The first use of each name, by record kind, for the repeated-name test.
