@@ -57,6 +57,27 @@ platform::ErrorCode ReadWhileReaderStays(platform::FileHandle handle, char* buff
 // How much of the list's start the test of its encoding looks at.
 constexpr std::size_t kListStartBytes = 4096;
 
+// How many names a list of `fileSize` bytes holds, as its first read
+// `start` foretells: its records in as many bytes as its whole lines there
+// take; 0 when that tells little (a short list, or one not on a disk).
+std::uint64_t NamesForetold(std::string_view start, std::uint64_t fileSize) {
+  constexpr std::size_t kLeastLines = 64;
+  std::size_t lines = 0;
+  std::size_t records = 0;
+  std::size_t at = 0;
+  for (std::size_t end = start.find('\n'); end != std::string_view::npos;
+       end = start.find('\n', at)) {
+    ++lines;
+    records += KindOfLine(start.substr(at, end - at)) != RecordKind::kNone ? 1U : 0U;
+    at = end + 1;
+  }
+  if (lines < kLeastLines || fileSize <= at) {
+    return 0;
+  }
+  return static_cast<std::uint64_t>(static_cast<double>(records) / static_cast<double>(at) *
+                                    static_cast<double>(fileSize));
+}
+
 // How much of a line is kept to be reported later: more than a report
 // shows.
 constexpr std::size_t kMostKept = 128;
@@ -90,6 +111,9 @@ std::uint64_t CheckList(LineReader& list, std::string_view listName, const Repor
   // The list's first bytes, which tell its encoding.
   CheckIo(ReadAhead(list, kListStartBytes));
   const std::string listStart(list.buffer + list.begin, list.end - list.begin);
+  if (const std::uint64_t names = NamesForetold(listStart, list.fileSize); names != 0) {
+    ExpectNames(check.names, names);
+  }
   std::string shownListName;
   AppendShown(shownListName, listName, listName.size());
   const auto put = [&](std::uint64_t lineNumber, std::string_view lineFindings,

@@ -56,6 +56,38 @@ std::uint64_t Found(const Checked& checked, Finding kind) {
   return checked.check.found[static_cast<std::size_t>(kind)];
 }
 
+// A list on a disk has its tables sized for the names that its first read
+// foretells: its records there, in as many bytes as its whole lines there
+// take, times the list's size. One whose size is not known (a pipe, a
+// device) keeps the first tables' sizes.
+TEST(CheckList, SizesItsTablesForTheNamesThatItsStartForetells) {
+  std::string list = "; servers\r\n\r\n";
+  for (int i = 0; i < 98; ++i) {
+    list += "CS>s" + std::to_string(i % 10) + ">C:\\s>i.htm>\r\n";
+  }
+  for (const std::uint64_t times : {0U, 20000U}) {
+    Language = LangEnglish;
+    ResetCounts();
+    LineReader reader;
+    reader.initialCapacity = 4096;
+    reader.fileSize = list.size() * times;
+    ReadFromString(reader, list, 4096);
+    std::vector<std::string> reports;
+    ListCheck check;
+    CheckList(reader, "l", {TakeReport, &reports}, check);
+    EXPECT_EQ(reports.size(), 88U);
+    if (times == 0) {
+      EXPECT_EQ(check.names.firstPages, nullptr);
+      continue;
+    }
+    // 98 records in 100 lines: 1,960,000 names, and about 13 bytes each.
+    ASSERT_NE(check.names.firstPages, nullptr);
+    const std::uint64_t bytes = BucketsIn(check.names.firstPages) * sizeof(NameUses::Bucket);
+    EXPECT_GE(bytes, 1960000U * 12);
+    EXPECT_LE(bytes, 1960000U * 27 / 2);
+  }
+}
+
 TEST(CheckList, TakesTheEndOfFileMarkOfOldEditorsAsNoLoss) {
   const struct {
     std::string_view list;

@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <initializer_list>
 #include <span>
@@ -1034,7 +1035,7 @@ void Grow(NameUses::Part& part, std::uint32_t index) {
   }
   grown.buckets = {
       static_cast<NameUses::Bucket*>(pages),
-      NameUses::FreeBuckets{static_cast<std::uint32_t>(bytes / sizeof(NameUses::Bucket))}};
+      NameUses::FreeBuckets{static_cast<std::uint32_t>(bytes / sizeof(NameUses::Bucket)), false}};
   grown.used = part.used;
   const std::uint32_t buckets = BucketsIn(part);
   for (std::uint32_t b = 0; b < buckets; ++b) {
@@ -1054,8 +1055,43 @@ std::uint32_t PartIndexOf(std::uint64_t hash) {
 
 }  // namespace
 
+void ExpectNames(NameUses& uses, std::uint64_t names) {
+  uses.parts.resize(kParts);
+  // A table's share, with room for three standard deviations more (the
+  // shares of random hashes differ by about their square root), at no more
+  // than nine tenths of its entries.
+  const std::uint64_t share = names / kParts;
+  const std::uint64_t room =
+      8 + share + static_cast<std::uint64_t>(3 * std::sqrt(static_cast<double>(share)));
+  const std::uint64_t buckets =
+      (room * 10 + NameUses::kBucketEntries * 9 - 1) / (NameUses::kBucketEntries * 9);
+  std::size_t pages = 0;
+  for (std::uint32_t index = 0; index < kParts; ++index) {
+    NameUses::Part& part = uses.parts[index];
+    part.aim =
+        std::max(buckets * kParts, std::uint64_t{NameUses::kFirstBuckets} * (kParts + index));
+    pages += PagesFor(part.aim);
+  }
+  // In one block; where the system has no such block, each table takes its
+  // own pages at its first name, as without this.
+  auto* const block =
+      static_cast<NameUses::Bucket*>(platform::AllocatePages(pages * platform::kPageBytes));
+  if (block == nullptr) {
+    return;
+  }
+  uses.firstPages = {block, {static_cast<std::uint32_t>(pages * kBucketsInPage), false}};
+  std::size_t at = 0;
+  for (NameUses::Part& part : uses.parts) {
+    const auto count = static_cast<std::uint32_t>(PagesFor(part.aim) * kBucketsInPage);
+    part.buckets = {block + at, {count, true}};
+    at += count;
+  }
+}
+
 void NameUses::FreeBuckets::operator()(Bucket* buckets) const {
-  platform::FreePages(buckets, count * sizeof(Bucket));
+  if (!inFirstPages) {
+    platform::FreePages(buckets, count * sizeof(Bucket));
+  }
 }
 
 void PrepareFirstUse(const NameUses& uses, std::uint64_t hash) {

@@ -52,6 +52,8 @@ struct NameUses {
     // All that the pages hold; 0 for a table without them (a pointer without
     // pages value-initializes its deleter).
     std::uint32_t count;
+    // Whether the table is a piece of firstPages, which go back whole.
+    bool inFirstPages;
     void operator()(Bucket* buckets) const;
   };
   struct Part {
@@ -66,15 +68,29 @@ struct NameUses {
   // growth is two calls to the system, which cost more than the moves of
   // the smallest tables' entries.)
   static constexpr std::uint32_t kFirstBuckets = 128;
+  // The first tables' pages when ExpectNames sized them: one block, so that
+  // the system may map it in pages of 2 MiB, whose address translations the
+  // processor keeps for 512 times the memory of 4 KiB pages'.
+  std::unique_ptr<Bucket[], FreeBuckets> firstPages;
   std::vector<Part> parts;  // kParts of them, made at the first name
   std::size_t used = 0;
   NameKey key = DrawNameKey();  // of NameHash
 };
 
-// The buckets of a table: as many as its pages hold.
-inline std::uint32_t BucketsIn(const NameUses::Part& part) {
-  return part.buckets.get_deleter().count;
+// Sizes the first tables for about `names` names in all, before the first
+// name: a list whose start foretells how many names it holds then needs no
+// growth of its tables, each of which moves every name of a table. Fewer
+// names leave room unused (about 13 bytes a name expected); more grow the
+// tables as before.
+void ExpectNames(NameUses& uses, std::uint64_t names);
+
+// The buckets of a table, or of the first tables' block: as many as its
+// pages hold.
+inline std::uint32_t BucketsIn(
+    const std::unique_ptr<NameUses::Bucket[], NameUses::FreeBuckets>& buckets) {
+  return buckets.get_deleter().count;
 }
+inline std::uint32_t BucketsIn(const NameUses::Part& part) { return BucketsIn(part.buckets); }
 
 // The hash by which the table keeps `name` of a record of `kind` under
 // `key`, letter case aside: Latin letters, and the letters of the ANSI code

@@ -252,6 +252,32 @@ TEST_F(ListCheckTest, HashesAlikeOnEveryBuild) {
   EXPECT_EQ(NameHash(ones, RecordKind::kFileType, ".html"), 0x65E6F36C3614E46Eu);
 }
 
+// Tables sized for the names that a list's start foretells hold them with
+// no growth, in one block of pages, at about 13 bytes a name; twice as many
+// names grow them out of it, and every name is kept either way.
+TEST_F(ListCheckTest, TablesSizedForTheNamesExpectedDoNotGrow) {
+  constexpr std::uint64_t kNames = 1000000;
+  const auto hashOf = [](std::uint64_t i) { return (i + 1) * 0x9E3779B97F4A7C15u; };
+  for (const std::uint64_t names : {kNames, 2 * kNames}) {
+    NameUses uses;
+    ExpectNames(uses, kNames);
+    ASSERT_NE(uses.firstPages, nullptr);
+    const std::uint64_t bytes = BucketsIn(uses.firstPages) * sizeof(NameUses::Bucket);
+    EXPECT_LE(bytes, kNames * 27 / 2);
+    for (std::uint64_t i = 0; i < names; ++i) {
+      ASSERT_EQ(FirstUseOfHash(uses, hashOf(i), i + 1), 0u) << i;
+    }
+    for (std::uint64_t i = 0; i < names; ++i) {
+      ASSERT_EQ(FirstUseOfHash(uses, hashOf(i), names + 1), i + 1) << i;
+    }
+    std::size_t grown = 0;
+    for (const NameUses::Part& part : uses.parts) {
+      grown += part.buckets.get_deleter().inFirstPages ? 0U : 1U;
+    }
+    EXPECT_EQ(grown, names == kNames ? 0 : uses.parts.size()) << names;
+  }
+}
+
 TEST_F(ListCheckTest, FirstUseKeepsEveryNameAsTheTablesGrow) {
   NameUses uses;
   // Enough for every table to grow from its first pages.

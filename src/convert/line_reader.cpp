@@ -94,9 +94,11 @@ platform::ErrorCode ReadAhead(LineReader& reader, std::size_t wanted) {
 }
 
 platform::ErrorCode OpenForLines(LineReader& reader, const std::string& name) {
-  std::uint64_t size = kReadBufferBytes;  // for a pipe or a device
+  constexpr std::uint64_t kNotKnown = UINT64_MAX;  // left so for a pipe or a device
+  std::uint64_t size = kNotKnown;
   const platform::ErrorCode result = platform::OpenForReading(name, reader.handle, &size);
-  reader.initialCapacity = InitialCapacityFor(size);
+  reader.fileSize = size == kNotKnown ? 0 : size;
+  reader.initialCapacity = InitialCapacityFor(size == kNotKnown ? kReadBufferBytes : size);
   return result;
 }
 

@@ -31,6 +31,9 @@ struct LineReader {
   // line does not fit. It is also how much of the buffer is scanned at a
   // time.
   std::size_t initialCapacity = kReadBufferBytes;
+  // The size of a disk file as it was opened; 0 when not known (a pipe or
+  // a device).
+  std::uint64_t fileSize = 0;
 
   // The bytes read and not yet taken are buffer[begin, end). The buffer
   // has kScanSlack bytes past its capacity, and buffer[end] is kept 0, so

@@ -427,11 +427,34 @@ ErrorCode CloseFile(FileHandle handle) {
 }
 
 void* AllocatePages(std::size_t bytes) {
-  // Mapped at once: every page of a table is written as it fills, and one
-  // call maps them for less than a fault each.
-  void* pages = mmap(nullptr, bytes, PROT_READ | PROT_WRITE,
-                     MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-  return pages == MAP_FAILED ? nullptr : pages;
+  constexpr std::size_t kLargePageBytes = 2 * 1024 * 1024;
+  if (bytes < kLargePageBytes) {
+    // Mapped at once: every page of a table is written as it fills, and one
+    // call maps them for less than a fault each.
+    void* pages = mmap(nullptr, bytes, PROT_READ | PROT_WRITE,
+                       MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    return pages == MAP_FAILED ? nullptr : pages;
+  }
+  // A large table is a walk of a cache line a name across megabytes, and
+  // each name would miss the processor's address translations too: aligned
+  // to 2 MiB and so marked, the system maps it in pages of that size where
+  // it can, one fault each. (What it cannot, it maps as it is written.)
+  void* mapped = mmap(nullptr, bytes + kLargePageBytes, PROT_READ | PROT_WRITE,
+                      MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (mapped == MAP_FAILED) {
+    return nullptr;
+  }
+  const auto start = reinterpret_cast<std::uintptr_t>(mapped);
+  const std::uintptr_t aligned = (start + kLargePageBytes - 1) & ~(kLargePageBytes - 1);
+  // (A failed unmapping of the edges leaves address space unused, no more.)
+  if (aligned != start) {
+    munmap(mapped, aligned - start);
+  }
+  if (const std::uintptr_t after = start + kLargePageBytes - aligned; after != 0) {
+    munmap(reinterpret_cast<void*>(aligned + bytes), after);
+  }
+  madvise(reinterpret_cast<void*>(aligned), bytes, MADV_HUGEPAGE);
+  return reinterpret_cast<void*>(aligned);
 }
 
 // (A failed unmapping leaves the pages in use until the process ends: no
