@@ -318,8 +318,8 @@ if [[ -z ${BENCH_SKIP_1GB-} ]]; then
     /^names repeated - / { repeated = $NF }
     END {
       names = records - repeated
-      printf "%d KiB for %d distinct names: %.1f bytes a name beyond the conversion'"'"'s %d KiB",
-        kib, names, (kib - base) * 1024 / names, base
+      printf "%d KiB for %d records, %d distinct names: %.1f bytes a record line (%.1f a name) beyond the conversion'"'"'s %d KiB",
+        kib, records, names, (kib - base) * 1024 / records, (kib - base) * 1024 / names, base
     }')
   big_kib="$big_kib KiB"
   rm -f "$work/big.lst"
