@@ -118,37 +118,6 @@ check_reported=$(sed -n 's/^Lines reported - \([0-9]*\)\r$/\1/p' "$work/checked"
 records=$(grep -a -E '^(Servers|Redirects|Frames|file types) - ' "$work/checked" |
   awk -F' - ' '{ sum += $2 } END { print sum }')
 
-# A list of the same size whose names are unique but for one record in a
-# hundred, as a real list's are: its report is short, and the check's time
-# is its reading and its table of names.
-echo "a list of $megabytes MB with 1 % of its names repeated, $rounds paired rounds..."
-"$bin/generate_list" "$work/distinct.lst" "$megabytes" distinct
-list_to_convert "$work/distinct.lst"
-check_rounds "$work/distinct_rounds"
-distinct_cpu=$(awk '{ print $3 }' "$work/distinct_rounds" | median)
-distinct_cpu_ratio=$(awk '{ print $3 / $5 }' "$work/distinct_rounds" | median)
-distinct_kib=$(awk '{ print $2 }' "$work/distinct_rounds" | sort -n | tail -1)
-distinct_records=$(grep -a -c -E '^(CS|CR|CF|FT)>' "$work/distinct.lst")
-rm -f "$work/distinct.lst"
-
-# Names crafted against a fixed hash, that a table walked from each name's
-# home would walk all of, against as many names drawn at random from the
-# same bytes: the check's key makes them alike.
-echo "a million crafted names and a million plain ones, checked $rounds times each..."
-: >"$work/names_rounds"
-"$bin/generate_names" "$work/crafted.lst" 1000000 crafted
-"$bin/generate_names" "$work/plain.lst" 1000000 plain
-for ((round = 0; round < rounds; round++)); do
-  list_to_convert "$work/crafted.lst"
-  read -r _ _ crafted_cpu _ < <(check_list)
-  list_to_convert "$work/plain.lst"
-  read -r _ _ plain_cpu _ < <(check_list)
-  echo "$crafted_cpu $plain_cpu" >>"$work/names_rounds"
-done
-crafted_cpu=$(awk '{ print $1 }' "$work/names_rounds" | median)
-plain_cpu=$(awk '{ print $2 }' "$work/names_rounds" | median)
-rm -f "$work/crafted.lst" "$work/plain.lst"
-list_to_convert "$work/list.lst"
 
 echo "awk ($(readlink -f "$(command -v awk)")), 5 runs..."
 for ((i = 0; i < 5; i++)); do
@@ -299,6 +268,38 @@ if [[ -f $bin/windows-x86/yarb2dunq.exe && -x /usr/lib/wine/wine && -x /usr/lib/
     ' "$work/wine_rounds")"
   done
 fi
+
+# A list of the same size whose names are unique but for one record in a
+# hundred, as a real list's are: its report is short, and the check's time
+# is its reading and its table of names.
+echo "a list of $megabytes MB with 1 % of its names repeated, $rounds paired rounds..."
+"$bin/generate_list" "$work/distinct.lst" "$megabytes" distinct
+list_to_convert "$work/distinct.lst"
+check_rounds "$work/distinct_rounds"
+distinct_cpu=$(awk '{ print $3 }' "$work/distinct_rounds" | median)
+distinct_cpu_ratio=$(awk '{ print $3 / $5 }' "$work/distinct_rounds" | median)
+distinct_kib=$(awk '{ print $2 }' "$work/distinct_rounds" | sort -n | tail -1)
+distinct_records=$(grep -a -c -E '^(CS|CR|CF|FT)>' "$work/distinct.lst")
+rm -f "$work/distinct.lst"
+
+# Names crafted against a fixed hash, that a table walked from each name's
+# home would walk all of, against as many names drawn at random from the
+# same bytes: the check's key makes them alike.
+echo "a million crafted names and a million plain ones, checked $rounds times each..."
+: >"$work/names_rounds"
+"$bin/generate_names" "$work/crafted.lst" 1000000 crafted
+"$bin/generate_names" "$work/plain.lst" 1000000 plain
+for ((round = 0; round < rounds; round++)); do
+  list_to_convert "$work/crafted.lst"
+  read -r _ _ crafted_cpu _ < <(check_list)
+  list_to_convert "$work/plain.lst"
+  read -r _ _ plain_cpu _ < <(check_list)
+  echo "$crafted_cpu $plain_cpu" >>"$work/names_rounds"
+done
+crafted_cpu=$(awk '{ print $1 }' "$work/names_rounds" | median)
+plain_cpu=$(awk '{ print $2 }' "$work/names_rounds" | median)
+rm -f "$work/crafted.lst" "$work/plain.lst"
+list_to_convert "$work/list.lst"
 
 big_kib="skipped"
 big_check="skipped"

@@ -1056,6 +1056,7 @@ std::uint32_t PartIndexOf(std::uint64_t hash) {
 }  // namespace
 
 void ExpectNames(NameUses& uses, std::uint64_t names) {
+  names = std::min(names, kMostExpectedNames);
   uses.parts.resize(kParts);
   // A table's share, with room for three standard deviations more (the
   // shares of random hashes differ by about their square root), at no more

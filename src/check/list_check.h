@@ -77,12 +77,18 @@ struct NameUses {
   NameKey key = DrawNameKey();  // of NameHash
 };
 
-// Sizes the first tables for about `names` names in all, before the first
-// name: a list whose start foretells how many names it holds then needs no
-// growth of its tables, each of which moves every name of a table. Fewer
-// names leave room unused (about 13 bytes a name expected); more grow the
-// tables as before.
+// Sizes the first tables for about `names` names in all, at most
+// kMostExpectedNames, before the first name: a list whose start foretells
+// how many names it holds then needs no growth of its tables, each of which
+// moves every name of a table. Fewer names leave room unused (about 13
+// bytes a name expected); more grow the tables as before.
 void ExpectNames(NameUses& uses, std::uint64_t names);
+
+// The most names that ExpectNames sizes the tables for, about 210 MB of
+// them: a list whose start foretells more than its whole holds (long
+// stretches of comments after it, a file that shrinks while it is read)
+// keeps no more for nothing, and a larger list grows its tables from there.
+inline constexpr std::uint64_t kMostExpectedNames = 16 * 1024 * 1024;
 
 // The buckets of a table, or of the first tables' block: as many as its
 // pages hold.

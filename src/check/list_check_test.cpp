@@ -276,6 +276,13 @@ TEST_F(ListCheckTest, TablesSizedForTheNamesExpectedDoNotGrow) {
     }
     EXPECT_EQ(grown, names == kNames ? 0 : uses.parts.size()) << names;
   }
+  // No more than kMostExpectedNames, whatever a list's start foretells.
+  // (The 32-bit programs may find no block of that size.)
+  NameUses capped;
+  ExpectNames(capped, UINT64_MAX);
+  if (capped.firstPages != nullptr) {
+    EXPECT_LE(BucketsIn(capped.firstPages) * sizeof(NameUses::Bucket), kMostExpectedNames * 27 / 2);
+  }
 }
 
 TEST_F(ListCheckTest, FirstUseKeepsEveryNameAsTheTablesGrow) {
