@@ -98,6 +98,7 @@ check_list() {
 # the list that the settings name, each line "CHECK_S CHECK_KIB CHECK_CPU
 # CONVERSION_S CONVERSION_CPU".
 check_rounds() {
+  local round conv_s conv_cpu check_s check_kib check_cpu
   : >"$1"
   for ((round = 0; round < rounds; round++)); do
     rm -f "$work/yarb/DUNQ_servers.lst"
