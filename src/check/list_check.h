@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "check/list_encoding.h"
 #include "check/name_table.h"
 #include "convert/line_reader.h"
 #include "convert/record.h"
@@ -81,10 +82,6 @@ struct ListCheck {
   std::size_t queueBegin = 0;
   std::size_t queueSize = 0;
 };
-
-// Whether `start`, the first bytes of a list, is UTF-16 text, in either byte
-// order, with or without its byte order mark: zero bytes beside ASCII ones.
-bool LooksLikeUtf16(std::string_view start);
 
 // Whether `line` is a comment: its first non-blank text is ";", "#" or "//".
 bool IsComment(std::string_view line);

@@ -1,0 +1,75 @@
+#include "check/list_encoding.h"
+
+#include <array>
+#include <cstddef>
+
+bool LooksLikeUtf16(std::string_view start) {
+  if (start.starts_with("\xFF\xFE") || start.starts_with("\xFE\xFF")) {
+    return true;
+  }
+  // Zero bytes at even places or at odd ones, each beside an ASCII byte:
+  // in UTF-16 every character of Latin letters, digits and marks has one.
+  start = start.substr(0, 4096);
+  std::array<std::size_t, 2> zeros{};  // beside an ASCII byte, by place
+  std::array<std::size_t, 2> others{};
+  for (std::size_t at = 0; at + 1 < start.size(); at += 2) {
+    for (std::size_t half = 0; half < 2; ++half) {
+      const char byte = start[at + half];
+      const auto beside = static_cast<unsigned char>(start[at + 1 - half]);
+      if (byte == '\0' && beside != 0 && beside < 0x80) {
+        ++zeros[half];
+      } else if (byte == '\0') {
+        ++others[half];
+      }
+    }
+  }
+  for (std::size_t half = 0; half < 2; ++half) {
+    if (zeros[half] >= 2 && zeros[half] * 4 >= start.size() / 2 &&
+        zeros[1 - half] + others[1 - half] == 0) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool IsUtf8WithSequences(std::string_view line) {
+  bool sequences = false;
+  for (std::size_t at = 0; at < line.size();) {
+    const auto lead = static_cast<unsigned char>(line[at]);
+    std::size_t length = 1;
+    std::uint32_t least = 0;  // the least code point of that length
+    if (lead < 0x80) {
+      ++at;
+      continue;
+    }
+    if (lead >= 0xC2 && lead <= 0xDF) {
+      length = 2;
+      least = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      length = 3;
+      least = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      length = 4;
+      least = 0x10000;
+    } else {
+      return false;
+    }
+    if (at + length > line.size()) {
+      return false;
+    }
+    std::uint32_t code = lead & (0x7Fu >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+      const auto next = static_cast<unsigned char>(line[at + i]);
+      if ((next & 0xC0) != 0x80) {
+        return false;
+      }
+      code = code << 6 | (next & 0x3Fu);
+    }
+    if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+      return false;
+    }
+    sequences = true;
+    at += length;
+  }
+  return sequences;
+}
