@@ -11,38 +11,11 @@
 #include <string>
 #include <string_view>
 
+#include "check/check_texts.h"
 #include "check/list_encoding.h"
 #include "check/name_table.h"
 #include "convert/line_reader.h"
 #include "convert/record.h"
-
-// Every kind of finding, for the summary by reason.
-enum class Finding {
-  kNotATag,            // skipped: the tag is not CS, CR, CF or FT
-  kNotARecord,         // skipped: text without a ">"
-  kNoTag,              // skipped: nothing before the first ">"
-  kFieldsMissing,      // fewer fields than the record takes
-  kNoClosingMark,      // the last field is not closed by ">"
-  kFieldsIgnored,      // more fields than the record takes
-  kTextDropped,        // text after the last ">" dropped
-  kTextKept,           // text after the last ">" kept in a file type
-  kEmptyValue,         // a value written empty, or as its label's "\" or "/"
-  kControlByte,        // a control byte inside a value, written
-  kBlankAtEnd,         // a blank at either end of a name, written
-  kRootPath,           // a root path without a drive or \\server\share
-  kBadPort,            // a port that is not a number from 1 to 65535
-  kDoubledMark,        // a page that begins with its label's "\" or "/"
-  kNameRepeated,       // a name used before by a record of the same kind
-  kUtf8ByteOrderMark,  // the list begins with UTF-8's byte order mark
-  kUtf16,              // the list is UTF-16
-  kUtf8,               // the list is UTF-8 without a byte order mark
-  kCarriageReturnLineEnds,
-  kLoneCarriageReturn,  // a CR inside a line, dropped
-  kEndOfTextInLine,     // a Ctrl-Z that cuts a line
-  kEndOfList,           // a Ctrl-Z that ends the list before its end
-  kCount
-};
-inline constexpr std::size_t kFindingKinds = static_cast<std::size_t>(Finding::kCount);
 
 // A record's name, hashed, whose test of repeats waits while the table's
 // place for it comes from memory.
@@ -120,26 +93,5 @@ void DescribeEndOfTextInLine(ListCheck& check, std::string& findings);
 // The finding of a 0x1A at the start of a line, which ends the list with
 // `unread` bytes after it, or `unread` and more when `atLeast`.
 void DescribeEndOfList(ListCheck& check, std::uint64_t unread, bool atLeast, std::string& findings);
-
-// Appends the report line "<list>:<number>: <findings>: <line>", the line
-// cut and its control bytes shown, as shown_text.h says; `shownListName` is
-// the list's name as AppendShown shows it, made once for every line.
-void AppendReportLine(std::string& report, std::string_view shownListName, std::uint64_t number,
-                      std::string_view findings, std::string_view line);
-
-// The check's own console texts, beside the messages of the run.
-enum class CheckText {
-  kSettingsFileAt,  // where YARB.INI was looked for; the path follows
-  kListFileAt,      // the list file's full path follows
-  kListFileNotNamed,
-  kListFileValueTooLong,    // "List File" holds a value longer than any file name
-  kSettingsFileUnreadable,  // the error report follows
-  kLinesReported,           // the label of the count of lines reported
-  kComments,                // the label of the count of comment lines
-};
-std::string_view CheckTextOf(CheckText text);
-
-// The label of the summary's count of findings of `kind`.
-std::string_view FindingLabel(Finding kind);
 
 #endif  // YARB2DUNQ_CHECK_LIST_CHECK_H_

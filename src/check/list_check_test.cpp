@@ -317,15 +317,7 @@ TEST_F(ListCheckTest, SaysUtf8OnceAtItsFirstLine) {
                        ""}));
 }
 
-TEST_F(ListCheckTest, ReportLineCutsTheLineAndShowsItsControlBytes) {
-  std::string report = "kept ";
-  AppendReportLine(report, "C:\\YARB\\yarb.lst", 12, "skipped: no tag before the first \">\"",
-                   "\x1B]0;x\x07>");
-  EXPECT_EQ(report,
-            "kept C:\\YARB\\yarb.lst:12: skipped: no tag before the first \">\": ^[]0;x^G>");
-  report.clear();
-  AppendReportLine(report, "l", 1, "f", std::string(300, 'x'));
-  EXPECT_EQ(report, "l:1: f: " + std::string(100, 'x') + "...");
+TEST_F(ListCheckTest, DescribesTheEndOfTheListWithTheBytesNotRead) {
   ListCheck check;
   std::string findings;
   DescribeEndOfList(check, 1234, false, findings);

@@ -1,0 +1,232 @@
+#include "check/check_texts.h"
+
+#include <charconv>
+
+#include "text/cp1251.h"
+#include "text/messages.h"
+#include "text/shown_text.h"
+
+namespace {
+
+// Indexed by Language - 1.
+constexpr std::array<Texts, 2> kTexts = {{
+    {
+        {
+            "skipped: {} is not CS, CR, CF or FT",
+            "skipped: text, not a record (no \">\"); begin it with \";\" to make it a comment",
+            "skipped: no tag before the first \">\"",
+            "the record has {} of its {} fields: {}",
+            "{} has no closing \">\": {}",
+            "fields past the {} it takes are ignored: {}",
+            "text after the last \">\" is dropped: {}",
+            "text after the last \">\" is kept in the file type: {}",
+            "the {} is empty: {}",
+            "the {} {} holds a control byte, which is written",
+            "",  // blanks: by the end they stand at
+            "",  // root paths: by what is wrong
+            "the port {} is not a number from 1 to 65535",
+            "",  // doubled marks: by the label
+            "the name {} is taken by the {} at line {}",
+            "the list is saved as UTF-8 with a byte order mark, which hides the first tag; "
+            "save it as ANSI text",
+            "the list is saved as Unicode (UTF-16); save it as ANSI text",
+            "the list is saved as UTF-8: Cyrillic names will reach DUNQ's list as UTF-8 bytes; "
+            "save it as ANSI text",
+            "the lines end with CR alone and are read as one line; "
+            "save the list with CR LF line ends",
+            "a CR inside the line is dropped",
+            "a Ctrl-Z ends the line's text; the rest of the line is not read",
+            "a Ctrl-Z at the start of the line ends the list; bytes after it not read: {}",
+        },
+        {
+            "skipped, tag not CS, CR, CF or FT",
+            "skipped, text without \">\"",
+            "skipped, no tag",
+            "records with fields missing",
+            "fields without a closing \">\"",
+            "records with fields past those taken",
+            "text after the last \">\" dropped",
+            "text after the last \">\" kept in a file type",
+            "values written empty",
+            "values with control bytes",
+            "names with blanks at their ends",
+            "root paths without a drive",
+            "ports not from 1 to 65535",
+            "pages with a doubled \"\\\" or \"/\"",
+            "names repeated",
+            "UTF-8 byte order mark",
+            "Unicode (UTF-16)",
+            "UTF-8 text",
+            "lines ended by CR alone",
+            "CR inside a line",
+            "Ctrl-Z inside a line",
+            "Ctrl-Z ending the list early",
+        },
+        {"name", "root path", "start page", "host", "port", "page", "title", "file type",
+         "MIME type"},
+        "{} will be empty",
+        "{} will be empty",
+        "{} will be {}",
+        "{} will be written empty",
+        "{} will be written empty",
+        " and ",
+        "the {} {} begins with a blank, which is written",
+        "the {} {} ends with a blank, which is written",
+        "the {} {} begins and ends with blanks, which are written",
+        "the root path {} has no drive letter or \\\\server\\share: Root Drive will be empty, "
+        "Root Directory {}",
+        "the root path {} begins with {}, which is not a drive letter: Root Drive will be {}, "
+        "Root Directory {}",
+        "the root path {} is not \\\\server\\share: Root Drive will be {}, Root Directory {}",
+        "the start page {} begins with \"\\\", so it is written {}",
+        "the page {} begins with \"/\", so it is written {}",
+        "a Ctrl-Z at the start of the line ends the list; bytes after it not read: {} or more",
+        {"server", "redirect", "frame", "file type"},
+        {"Settings file: ", "List file: ",
+         "List file: not named (\"List File\" of section [Server] is missing or empty)",
+         "List file: not named (\"List File\" of section [Server] is longer than any file "
+         "name)",
+         "The settings file cannot be read:", "Lines reported", "comments"},
+    },
+    {
+        {
+            "строка пропущена: {} не CS, CR, CF или FT"_cp1251,
+            "строка пропущена: это текст, а не запись (в нём нет \">\"); начните её с \";\", "
+            "чтобы она стала комментарием"_cp1251,
+            "строка пропущена: перед первым \">\" нет тега"_cp1251,
+            "полей в записи {} из {}: {}"_cp1251,
+            "после {} нет закрывающего \">\": {}"_cp1251,
+            "поля сверх {} не берутся: {}"_cp1251,
+            "текст после последнего \">\" отброшен: {}"_cp1251,
+            "текст после последнего \">\" вошёл в тип файла: {}"_cp1251,
+            "пустое значение ({}): {}"_cp1251,
+            "{} {} содержит управляющий байт, и он будет записан"_cp1251,
+            "",
+            "",
+            "порт {} не число от 1 до 65535"_cp1251,
+            "",
+            "имя {} уже занято: {} в строке {}"_cp1251,
+            "список сохранён в UTF-8 с меткой порядка байтов, которая скрывает первый тег; "
+            "сохраните его как текст ANSI"_cp1251,
+            "список сохранён в Юникоде (UTF-16); сохраните его как текст ANSI"_cp1251,
+            "список сохранён в UTF-8: русские имена попадут в список DUNQ байтами UTF-8; "
+            "сохраните его как текст ANSI"_cp1251,
+            "строки кончаются одним CR и читаются как одна; "
+            "сохраните список с концами строк CR LF"_cp1251,
+            "CR внутри строки отброшен"_cp1251,
+            "Ctrl-Z обрывает текст строки; остаток строки не читается"_cp1251,
+            "Ctrl-Z в начале строки завершает список; не прочитано байт после него: {}"_cp1251,
+        },
+        {
+            "пропущено, тег не CS, CR, CF или FT"_cp1251,
+            "пропущено, текст без \">\""_cp1251,
+            "пропущено, нет тега"_cp1251,
+            "записей с недостающими полями"_cp1251,
+            "полей без закрывающего \">\""_cp1251,
+            "записей с лишними полями"_cp1251,
+            "текст после последнего \">\" отброшен"_cp1251,
+            "текст после последнего \">\" вошёл в тип файла"_cp1251,
+            "пустых значений"_cp1251,
+            "значений с управляющими байтами"_cp1251,
+            "имён с пробелами по краям"_cp1251,
+            "корневых путей без диска"_cp1251,
+            "портов не от 1 до 65535"_cp1251,
+            "страниц с удвоенным \"\\\" или \"/\""_cp1251,
+            "повторённых имён"_cp1251,
+            "метка порядка байтов UTF-8"_cp1251,
+            "Юникод (UTF-16)"_cp1251,
+            "текст в UTF-8"_cp1251,
+            "концы строк одним CR"_cp1251,
+            "CR внутри строки"_cp1251,
+            "Ctrl-Z внутри строки"_cp1251,
+            "Ctrl-Z, завершивший список раньше конца"_cp1251,
+        },
+        {"имя"_cp1251, "корневой путь"_cp1251, "стартовая страница"_cp1251, "хост"_cp1251,
+         "порт"_cp1251, "страница"_cp1251, "заголовок"_cp1251, "тип файла"_cp1251,
+         "тип MIME"_cp1251},
+        "{} будет пустым"_cp1251,
+        "{} будут пустыми"_cp1251,
+        "в {} будет записано {}"_cp1251,
+        "{} будет пустым"_cp1251,
+        "{} будут пустыми"_cp1251,
+        " и "_cp1251,
+        "{} {} начинается с пробела, и он будет записан"_cp1251,
+        "{} {} кончается пробелом, и он будет записан"_cp1251,
+        "{} {} начинается и кончается пробелами, и они будут записаны"_cp1251,
+        "в корневом пути {} нет буквы диска или \\\\server\\share: Root Drive будет пустым, "
+        "Root Directory — {}"_cp1251,
+        "корневой путь {} начинается с {}, а это не буква диска: Root Drive — {}, "
+        "Root Directory — {}"_cp1251,
+        "корневой путь {} не вида \\\\server\\share: Root Drive — {}, "
+        "Root Directory — {}"_cp1251,
+        "стартовая страница {} начинается с \"\\\" и будет записана как {}"_cp1251,
+        "страница {} начинается с \"/\" и будет записана как {}"_cp1251,
+        "Ctrl-Z в начале строки завершает список; не прочитано байт после него: {} "
+        "или больше"_cp1251,
+        {"сервер"_cp1251, "редирект"_cp1251, "фрейм"_cp1251, "тип файла"_cp1251},
+        {"Файл настроек: "_cp1251, "Файл списка: "_cp1251,
+         "Файл списка: не назван (ключа \"List File\" раздела [Server] нет, "
+         "или он пуст)"_cp1251,
+         "Файл списка: не назван (значение ключа \"List File\" раздела [Server] длиннее "
+         "любого имени файла)"_cp1251,
+         "Файл настроек не читается:"_cp1251, "Строк в отчёте"_cp1251, "комментарии"_cp1251},
+    },
+}};
+
+// How much of a value, and of a line, a report shows.
+constexpr std::size_t kMostOfValue = 60;
+constexpr std::size_t kMostOfLine = 100;
+
+}  // namespace
+
+const Texts& TextsOfLanguage() { return kTexts[static_cast<std::size_t>(Language - 1)]; }
+
+void AppendNumber(std::string& out, std::uint64_t number) {
+  char digits[24];
+  const auto written = std::to_chars(digits, digits + sizeof digits, number);
+  // (A pointer and a length: a pair of pointers takes the string's general
+  // replacement, about 30 instructions more a number.)
+  out.append(digits, static_cast<std::size_t>(written.ptr - digits));
+}
+
+void Fill(std::string& out, std::string_view pattern, std::initializer_list<Value> values) {
+  const Value* value = values.begin();
+  for (std::size_t hole = pattern.find("{}"); hole != std::string_view::npos;
+       hole = pattern.find("{}")) {
+    out.append(pattern.data(), hole);
+    pattern.remove_prefix(hole + 2);
+    if (value == values.end()) {
+      continue;
+    }
+    switch (value->form) {
+      case Value::Form::kText:
+        out += value->text;
+        break;
+      case Value::Form::kQuoted:
+        AppendQuoted(out, value->text, kMostOfValue);
+        break;
+      case Value::Form::kNumber:
+        AppendNumber(out, value->number);
+        break;
+    }
+    ++value;
+  }
+  out += pattern;
+}
+
+void AppendReportLine(std::string& report, std::string_view shownListName, std::uint64_t number,
+                      std::string_view findings, std::string_view line) {
+  report += shownListName;
+  report += ':';
+  AppendNumber(report, number);
+  report += ": ";
+  report += findings;
+  report += ": ";
+  AppendShown(report, line, kMostOfLine);
+}
+
+std::string_view CheckTextOf(CheckText text) {
+  return TextsOfLanguage().checkTexts[static_cast<std::size_t>(text)];
+}
+
+std::string_view FindingLabel(Finding kind) { return TextsOfLanguage().labels[FindingIndex(kind)]; }
