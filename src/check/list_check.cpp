@@ -32,47 +32,6 @@ struct Findings {
   }
 };
 
-// A field of a record as the output writes it: its name in findings, the
-// labels of the values it makes (a server's root path makes two), the
-// mark its label ends with that the output writes before it, if the value
-// may begin with it, and whether it is trimmed.
-struct FieldOfRecord {
-  Field field;
-  std::array<std::string_view, 2> labels;
-  std::size_t labelCount;
-  std::string_view writtenWhenEmpty;  // what its label's value holds when empty
-  bool trimmed;
-};
-constexpr std::array<FieldOfRecord, 3> kServerFields = {{
-    {Field::kName, {"Create Server"}, 1, "", false},
-    {Field::kRootPath, {"Root Drive", "Root Directory"}, 2, "", true},
-    {Field::kStartPage, {"Start Page"}, 1, "\\", true},
-}};
-constexpr std::array<FieldOfRecord, 4> kRedirectFields = {{
-    {Field::kName, {"Create Redirect"}, 1, "", true},
-    {Field::kHost, {"Target Host"}, 1, "", true},
-    {Field::kPort, {"Target Port"}, 1, "", true},
-    {Field::kPage, {"Target Page"}, 1, "/", true},
-}};
-constexpr std::array<FieldOfRecord, 5> kFrameFields = {{
-    {Field::kName, {"Create Frame"}, 1, "", true},
-    {Field::kHost, {"Target Host"}, 1, "", true},
-    {Field::kPort, {"Target Port"}, 1, "", true},
-    {Field::kPage, {"Target Page"}, 1, "/", true},
-    {Field::kTitle, {"Frame Title"}, 1, "", true},
-}};
-
-constexpr std::span<const FieldOfRecord> FieldsOf(RecordKind kind) {
-  switch (kind) {
-    case RecordKind::kServer:
-      return kServerFields;
-    case RecordKind::kRedirect:
-      return kRedirectFields;
-    default:
-      return kFrameFields;
-  }
-}
-
 // "A, B and C": the names, joined.
 std::string Joined(std::span<const std::string_view> names, std::string_view lastAnd) {
   std::string joined;
@@ -114,29 +73,7 @@ std::string EmptyValues(std::span<const FieldOfRecord> fields, bool written) {
   return sentence;
 }
 
-// Whether a port is a number from 1 to 65535: decimal digits only.
-bool IsPort(std::string_view port) {
-  while (port.size() > 1 && port.front() == '0') {
-    port.remove_prefix(1);
-  }
-  if (port.empty() || port.size() > 5 || port == "0") {
-    return false;
-  }
-  std::uint32_t value = 0;
-  for (const char digit : port) {
-    if (digit < '0' || digit > '9') {
-      return false;
-    }
-    value = value * 10 + static_cast<std::uint32_t>(digit - '0');
-  }
-  return value <= 65535;
-}
-
-bool IsBlankByte(char c) { return static_cast<unsigned char>(c) <= 0x20; }
-
 bool HasControlByte(std::string_view text) { return KindsOfBytesIn(text).control; }
-
-bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 // The bytes a value keeps that a DUNQ list cannot hold: a control byte
 // inside it and, for a name that is not trimmed, a blank at either end.
@@ -157,27 +94,6 @@ void CheckBytes(Findings& findings, Field field, std::string_view value, bool tr
   if (findings.bytes.control && HasControlByte(value)) {
     findings.Say(Finding::kControlByte, {Text(name), Quoted(value)});
   }
-}
-
-// What keeps a root path from giving Root Drive a drive letter or a
-// \\server\share.
-enum class RootPathFault { kNone, kNoDrivePart, kDriveNotALetter, kNotServerAndShare };
-
-RootPathFault FaultOfRootPath(std::string_view path) {
-  const std::string_view drive = DrivePart(path);
-  if (drive.empty()) {
-    return RootPathFault::kNoDrivePart;
-  }
-  if (path[1] == ':') {
-    return IsLetter(path[0]) ? RootPathFault::kNone : RootPathFault::kDriveNotALetter;
-  }
-  // "\\server\share": a server and a share, each with a name.
-  const std::size_t afterServer = drive.find('\\', 2);
-  if (afterServer == std::string_view::npos || afterServer == 2 ||
-      afterServer + 1 == drive.size()) {
-    return RootPathFault::kNotServerAndShare;
-  }
-  return RootPathFault::kNone;
 }
 
 // A root path that has no drive letter or \\server\share to give Root
@@ -332,24 +248,6 @@ void ExamineFileType(Findings& findings, std::uint64_t number, std::string_view 
   ExamineName(findings, number, pending);
 }
 
-// Whether a value that is not empty has the form that its field takes: a
-// root path with a drive, a start page or page that does not begin with its
-// label's mark, a port number.
-bool HasFormOfField(Field field, std::string_view value) {
-  switch (field) {
-    case Field::kRootPath:
-      return FaultOfRootPath(value) == RootPathFault::kNone;
-    case Field::kStartPage:
-      return !value.starts_with('\\');
-    case Field::kPort:
-      return IsPort(value);
-    case Field::kPage:
-      return !value.starts_with('/');
-    default:
-      return true;
-  }
-}
-
 // A value of a server, redirect or frame that is there: empty, or with
 // bytes or a form that the output does not take as written.
 void ExamineValue(Findings& findings, const FieldOfRecord& field, std::string_view raw) {
@@ -418,68 +316,6 @@ void ExamineFields(Findings& findings, std::uint64_t number, std::string_view li
     ExamineValue(findings, fieldsOfRecord[i], fields[i]);
   }
   ExamineName(findings, number, name);
-}
-
-// The quick look at a scanned line of a record of kind kKind, from the
-// marks that its scan found: whether it is a record whose every value the
-// conversion writes as it stands, by the rules that the examination of a
-// whole line applies, so that only the repeat of its name is left to test;
-// `name` is then its name. Most lines of a list are such records. It takes
-// no line that a rule might find fault with, nor any that needs a search: a
-// blank at either end of a value, a mark more or less than the fields take,
-// text after the last one; those lines are examined whole.
-template <RecordKind kKind>
-bool IsCleanScannedRecord(std::string_view line, const LineScan& scan, std::string_view& name) {
-  // The tag's mark and the one that closes each field taken: a file type's
-  // name and MIME type, and what may follow them, closed by a mark at the
-  // end of the line.
-  constexpr std::size_t kTaken = kKind == RecordKind::kFileType ? 2 : FieldsOf(kKind).size();
-  std::string_view values[kTaken];
-  MarkLook look = scan.FirstLook();
-  if (!HasMark(scan, look)) {
-    return false;
-  }
-  std::size_t opening = TakeMark(look);
-  for (std::string_view& value : values) {
-    if (!HasMark(scan, look)) {
-      return false;
-    }
-    const std::size_t closing = TakeMark(look);
-    value = std::string_view(line.data() + opening + 1, closing - opening - 1);
-    if (value.empty() || IsBlankByte(value.front()) || IsBlankByte(value.back())) {
-      return false;
-    }
-    opening = closing;
-  }
-  if (line.back() != '>' || (kKind != RecordKind::kFileType && opening + 1 != line.size())) {
-    return false;
-  }
-  name = values[0];
-  if constexpr (kKind == RecordKind::kServer) {
-    return HasFormOfField(Field::kRootPath, values[1]) &&
-           HasFormOfField(Field::kStartPage, values[2]);
-  } else if constexpr (kKind == RecordKind::kRedirect || kKind == RecordKind::kFrame) {
-    return HasFormOfField(Field::kPort, values[2]) && HasFormOfField(Field::kPage, values[3]);
-  } else {
-    return true;
-  }
-}
-
-bool IsCleanScannedRecord(std::string_view line, RecordKind kind, const LineScan& scan,
-                          std::string_view& name) {
-  switch (kind) {
-    case RecordKind::kServer:
-      return IsCleanScannedRecord<RecordKind::kServer>(line, scan, name);
-    case RecordKind::kRedirect:
-      return IsCleanScannedRecord<RecordKind::kRedirect>(line, scan, name);
-    case RecordKind::kFrame:
-      return IsCleanScannedRecord<RecordKind::kFrame>(line, scan, name);
-    case RecordKind::kFileType:
-      return IsCleanScannedRecord<RecordKind::kFileType>(line, scan, name);
-    case RecordKind::kNone:
-      break;
-  }
-  return false;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "check/check_texts.h"
+#include "check/field_rules.h"
 #include "check/list_encoding.h"
 #include "check/name_table.h"
 #include "convert/line_reader.h"
