@@ -88,6 +88,14 @@ TEST(CheckList, SizesItsTablesForTheNamesThatItsStartForetells) {
   }
 }
 
+// Lines ended by CR CR LF, as some tools save every line, lose nothing; a
+// CR inside a line is still said.
+TEST(CheckList, TakesTheCrsBeforeALineBreakForTheLineBreak) {
+  const Checked checked = CheckOf("FT>.a>b/c>\r\r\n\r\r\nCS>s>C:\\s>i>\r\r\r\nFT>.b>b\r/c>\r\r\n");
+  EXPECT_EQ(checked.reports,
+            (std::vector<std::string>{"l:4: a CR inside the line is dropped: FT>.b>b/c>"}));
+}
+
 TEST(CheckList, TakesTheEndOfFileMarkOfOldEditorsAsNoLoss) {
   const struct {
     std::string_view list;

@@ -80,8 +80,10 @@ bool HasControlByte(std::string_view text) { return KindsOfBytesIn(text).control
 void CheckBytes(Findings& findings, Field field, std::string_view value, bool trimmed) {
   const std::string_view name = findings.FieldName(field);
   if (!trimmed && !value.empty()) {
-    const bool atStart = IsBlankByte(value.front());
-    const bool atEnd = IsBlankByte(value.back());
+    // Blanks are spaces and tabs; any other control byte at an end is
+    // said as the control byte it is, below.
+    const bool atStart = IsSpaceOrTab(value.front());
+    const bool atEnd = IsSpaceOrTab(value.back());
     if (atStart || atEnd) {
       const Texts& texts = findings.texts;
       findings.Say(Finding::kBlankAtEnd,
@@ -89,7 +91,12 @@ void CheckBytes(Findings& findings, Field field, std::string_view value, bool tr
                                     : (atStart ? texts.blankAtStart : texts.blankAtEnd),
                    {Text(name), Quoted(value)});
     }
-    value = Trim(value);
+    while (!value.empty() && IsSpaceOrTab(value.front())) {
+      value.remove_prefix(1);
+    }
+    while (!value.empty() && IsSpaceOrTab(value.back())) {
+      value.remove_suffix(1);
+    }
   }
   if (findings.bytes.control && HasControlByte(value)) {
     findings.Say(Finding::kControlByte, {Text(name), Quoted(value)});
@@ -154,7 +161,9 @@ void ExamineText(Findings& findings, std::uint64_t number, std::string_view line
       findings.Say(Finding::kUtf8);
     }
   }
-  if (drops.carriageReturn != std::string_view::npos) {
+  // CRs just before the line break (CR CR LF, as some tools end every
+  // line) are part of it: the line loses nothing.
+  if (drops.carriageReturn != std::string_view::npos && drops.carriageReturn < line.size()) {
     // A record's tag after a lone CR: lines that end with CR alone, said
     // once for the list; any other lone CR, on each line.
     const bool lineEnd = KindOfLine(line.substr(drops.carriageReturn)) != RecordKind::kNone;

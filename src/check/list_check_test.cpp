@@ -122,6 +122,13 @@ TEST_F(ListCheckTest, NamesWhatEachLineLoses) {
       {"CS>docs >C:\\d>i>", "the name \"docs \" ends with a blank, which is written"},
       {"CS> docs>C:\\d>i>", "the name \" docs\" begins with a blank, which is written"},
       {"FT> .css>text/css>", "the file type \" .css\" begins with a blank, which is written"},
+      // Other control bytes at the ends of a name are control bytes, not blanks.
+      {"CS>docs\a>C:\\d>i>", "the name \"docs^G\" holds a control byte, which is written"},
+      {"CS> \x1B"
+       "docs>C:\\d>i>",
+       "the name \" ^[docs\" begins with a blank, which is written; the name \"^[docs\" holds "
+       "a control byte, which is written"},
+      {"FT>.css\x7F>text/css>", "the file type \".css^?\" holds a control byte, which is written"},
       {"CR>nul\0name>h>80>p>"sv, "the name \"nul^@name\" holds a control byte, which is written"},
       {"CR>a>h>80>p\x1B[2J>", "the page \"p^[[2J\" holds a control byte, which is written"},
       {"CF>a>h\x7Fx>80>p>t>", "the host \"h^?x\" holds a control byte, which is written"},
@@ -234,6 +241,8 @@ TEST_F(ListCheckTest, SaysWhatALineLosesOnEveryLine) {
   // Any other lone CR, and a Ctrl-Z that cuts a line: on each line.
   EXPECT_EQ(examine(3, "FT>.a>b/c>", {5, false, false}), "a CR inside the line is dropped");
   EXPECT_EQ(examine(4, "FT>.b>b/c>", {5, false, false}), "a CR inside the line is dropped");
+  // CRs just before the line break (CR CR LF) lose nothing.
+  EXPECT_EQ(examine(4, "FT>.e>b/c>", {10, false, false}), "");
   EXPECT_EQ(examine(5, "FT>.c>b/", {std::string_view::npos, true, false}),
             "a Ctrl-Z ends the line's text; the rest of the line is not read; text after the "
             "last \">\" is kept in the file type: \"b/\"");
