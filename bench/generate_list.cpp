@@ -15,17 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "xorshift.h"
+
 namespace {
-
-// xorshift64*: small, fast, and the same on every platform.
-std::uint64_t State = 0x9E3779B97F4A7C15ULL;
-
-std::uint64_t Next() {
-  State ^= State >> 12;
-  State ^= State << 25;
-  State ^= State >> 27;
-  return State * 0x2545F4914F6CDD1DULL;
-}
 
 std::uint64_t Below(std::uint64_t bound) { return Next() % bound; }
 

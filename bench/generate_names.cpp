@@ -17,17 +17,9 @@
 #include <cstring>
 #include <string>
 
+#include "xorshift.h"
+
 namespace {
-
-// xorshift64*, as generate_list's.
-std::uint64_t State = 0x9E3779B97F4A7C15ULL;
-
-std::uint64_t Next() {
-  State ^= State >> 12;
-  State ^= State << 25;
-  State ^= State >> 27;
-  return State * 0x2545F4914F6CDD1DULL;
-}
 
 bool IsNameByte(unsigned byte) {
   return (byte >= 0x21 && byte <= 0x7E && byte != '>' && !(byte >= 'a' && byte <= 'z')) ||

@@ -6,13 +6,7 @@
 # it would have written its next line. Each read is slowed (strace), so
 # that reading the whole list would take seconds; the reads of blocks are
 # counted.
-set -euo pipefail
-program=$(realpath "$1")
-command -v strace >/dev/null || { echo "skipped: strace is not installed"; exit 77; }
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir "$work/windows" "$work/cwd"
-printf '[Server]\r\nList File=list.lst\r\n' >"$work/windows/YARB.INI"
+source "$(dirname "$0")/scratch_with_strace.sh"
 {
   printf 'SC>first>C:\\s>i.htm>\r\n'
   seq 1 400000 | sed 's/.*/CS>s&>C:\\s>i.htm>\r/'

@@ -3,13 +3,7 @@
 # --check writes each line of its report at once to a pipe, so that `more`
 # shows the first finding while the rest of the list is read: one write a
 # report line. To a file it writes in blocks, as the conversion does.
-set -euo pipefail
-program=$(realpath "$1")
-command -v strace >/dev/null || { echo "skipped: strace is not installed"; exit 77; }
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir "$work/windows" "$work/cwd"
-printf '[Server]\r\nList File=list.lst\r\n' >"$work/windows/YARB.INI"
+source "$(dirname "$0")/scratch_with_strace.sh"
 for ((i = 0; i < 3000; i++)); do printf 'SC>s%d>C:\\s>i.htm>\r\n' $i; done >"$work/cwd/list.lst"
 
 # writes_of_report TRACE: how many writes to standard output carry report
