@@ -81,6 +81,9 @@ constexpr std::array<Texts, 2> kTexts = {{
         "the start page {} begins with \"\\\", so it is written {}",
         "the page {} begins with \"/\", so it is written {}",
         "a Ctrl-Z at the start of the line ends the list; bytes after it not read: {} or more",
+        "the list begins with a UTF-8 byte order mark, which hides the first tag, but its text "
+        "is not UTF-8; delete the mark (the 3 bytes before the first tag) and keep the text as "
+        "it is",
         {"server", "redirect", "frame", "file type"},
         {"Settings file: ", "List file: ",
          "List file: not named (\"List File\" of section [Server] is missing or empty)",
@@ -163,6 +166,9 @@ constexpr std::array<Texts, 2> kTexts = {{
         "страница {} начинается с \"/\" и будет записана как {}"_cp1251,
         "Ctrl-Z в начале строки завершает список; не прочитано байт после него: {} "
         "или больше"_cp1251,
+        "список начинается с метки порядка байтов UTF-8, которая скрывает первый тег, но его "
+        "текст не в UTF-8; удалите метку (3 байта перед первым тегом), а текст оставьте как "
+        "есть"_cp1251,
         {"сервер"_cp1251, "редирект"_cp1251, "фрейм"_cp1251, "тип файла"_cp1251},
         {"Файл настроек: "_cp1251, "Файл списка: "_cp1251,
          "Файл списка: не назван (ключа \"List File\" раздела [Server] нет, "

@@ -62,6 +62,9 @@ struct Texts {
   std::string_view startPageDoubled;
   std::string_view targetPageDoubled;
   std::string_view endOfListAtLeast;
+  // A UTF-8 byte order mark before text of an ANSI code page: saved as ANSI,
+  // the text would be ruined; only the mark is to go.
+  std::string_view byteOrderMarkBeforeAnsi;
   std::array<std::string_view, 4> kindNames;   // server, redirect, frame, file type
   std::array<std::string_view, 7> checkTexts;  // by CheckText
 };

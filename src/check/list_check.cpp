@@ -149,7 +149,11 @@ void ExamineText(Findings& findings, std::uint64_t number, std::string_view line
       return;
     }
     if (line.starts_with("\xEF\xBB\xBF")) {
-      findings.Say(Finding::kUtf8ByteOrderMark);
+      if (IsAnsiAfterByteOrderMark(listStart.empty() ? line : listStart)) {
+        findings.Say(Finding::kUtf8ByteOrderMark, findings.texts.byteOrderMarkBeforeAnsi);
+      } else {
+        findings.Say(Finding::kUtf8ByteOrderMark);
+      }
       check.encodingSaid = true;
     }
   }

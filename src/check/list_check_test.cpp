@@ -267,6 +267,15 @@ TEST_F(ListCheckTest, RecognisesTheEncodingWhereverItShows) {
        "the list is saved as UTF-8 with a byte order mark, which hides the first tag; save it "
        "as ANSI text; skipped: \"\xEF\xBB\xBF"
        "CS\" is not CS, CR, CF or FT"},
+      // Before text of an ANSI code page, the mark alone is to go.
+      {"\xEF\xBB\xBF"
+       "CS>\xCF\xEE>C:\\a>i>",
+       "\xEF\xBB\xBF"
+       "CS>\xCF\xEE>C:\\a>i>\r\nCS>b>C:\\b>i>\r\n",
+       "the list begins with a UTF-8 byte order mark, which hides the first tag, but its text is "
+       "not UTF-8; delete the mark (the 3 bytes before the first tag) and keep the text as it "
+       "is; skipped: \"\xEF\xBB\xBF"
+       "CS\" is not CS, CR, CF or FT"},
       // UTF-16 in either byte order, with its mark or without, whatever the
       // first line holds: said once, and nothing more of the list.
       {"\xFF\xFE"

@@ -1,5 +1,6 @@
 #include "check/list_encoding.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -72,4 +73,23 @@ bool IsUtf8WithSequences(std::string_view line) {
     at += length;
   }
   return sequences;
+}
+
+bool IsAnsiAfterByteOrderMark(std::string_view start) {
+  std::string_view text = start.substr(std::min<std::size_t>(start.size(), 3));
+  const std::size_t lastBreak = text.rfind('\n');
+  text = text.substr(0, lastBreak == std::string_view::npos ? text.size() : lastBreak + 1);
+  if (std::none_of(text.begin(), text.end(),
+                   [](char byte) { return static_cast<unsigned char>(byte) >= 0x80; })) {
+    return false;
+  }
+  // A first line longer than the read may end in the first bytes of a
+  // character.
+  const std::size_t mayBeCut = lastBreak == std::string_view::npos ? 3 : 0;
+  for (std::size_t cut = 0; cut <= std::min(mayBeCut, text.size()); ++cut) {
+    if (IsUtf8WithSequences(text.substr(0, text.size() - cut))) {
+      return false;
+    }
+  }
+  return true;
 }

@@ -12,4 +12,10 @@ bool LooksLikeUtf16(std::string_view start);
 // that is not UTF-8.
 bool IsUtf8WithSequences(std::string_view line);
 
+// Whether `start`, a list's first bytes that begin with UTF-8's byte order
+// mark, is text of an ANSI code page after it: bytes past ASCII that are
+// not UTF-8 in its whole lines (a read may cut the last line, and a
+// character with it).
+bool IsAnsiAfterByteOrderMark(std::string_view start);
+
 #endif  // YARB2DUNQ_CHECK_LIST_ENCODING_H_

@@ -50,4 +50,38 @@ TEST(LooksLikeUtf16, FindsZeroBytesBesideAsciiOnOneSide) {
   }
 }
 
+// After a UTF-8 byte order mark: text of an ANSI code page (whose mend is
+// to delete the mark) or UTF-8, judged by whole lines, or by the bytes
+// less a character that a read may have cut.
+TEST(IsAnsiAfterByteOrderMark, TellsCodePageTextFromUtf8) {
+  const struct {
+    std::string_view start;
+    bool ansi;
+  } cases[] = {
+      {"\xEF\xBB\xBF"
+       "CS>\xCF\xEE\xF7\xF2\xE0>C:\\p>i>\r\n",
+       true},
+      {"\xEF\xBB\xBF"
+       "CS>\xD0\x9F\xD0\xBE>C:\\p>i>\r\n",
+       false},
+      {"\xEF\xBB\xBF"
+       "CS>a>C:\\p>i>\r\n",
+       false},
+      // The cut line after the last break is not judged.
+      {"\xEF\xBB\xBF"
+       "CS>a>C:\\p>i>\r\nCS>\xCF\xEE",
+       false},
+      // One long line, cut in a character.
+      {"\xEF\xBB\xBF"
+       "CS>\xD0\x9F\xD0",
+       false},
+      {"\xEF\xBB\xBF"
+       "CS>\xCF\xEE\xF7\xF2\xE0",
+       true},
+  };
+  for (const auto& testCase : cases) {
+    EXPECT_EQ(IsAnsiAfterByteOrderMark(testCase.start), testCase.ansi) << testCase.start;
+  }
+}
+
 }  // namespace
