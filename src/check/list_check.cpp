@@ -240,8 +240,14 @@ void ExamineFileType(Findings& findings, std::uint64_t number, std::string_view 
   const std::size_t nameEnd = type.find('>');
   const std::string_view name = type.substr(0, nameEnd);
   const PendingName pending = PrepareName(findings.check, RecordKind::kFileType, Trim(name));
-  const std::string_view trailing = Trim(type.substr(type.rfind('>') + 1));
-  if (!trailing.empty()) {
+  if (nameEnd == std::string_view::npos) {
+    // No MIME type: the name is all that is written.
+    std::string consequence;
+    Fill(consequence, findings.texts.willBe, {Text("File Type"), Quoted(type)});
+    findings.Say(Finding::kNoClosingMark, {Quoted(Trim(type)), Text(consequence)});
+  } else if (const std::string_view trailing = type.substr(type.rfind('>') + 1);
+             !trailing.empty()) {
+    // Written as it stands, blanks and control bytes too.
     findings.Say(Finding::kTextKept, {Quoted(trailing)});
   }
   if (Trim(name).empty()) {

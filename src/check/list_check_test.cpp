@@ -96,7 +96,12 @@ TEST_F(ListCheckTest, NamesWhatEachLineLoses) {
       {"CR>r>h>80>p>x", "text after the last \">\" is dropped: \"x\""},
       {"CF>f>h>80>p>t> ; old", "text after the last \">\" is dropped: \"; old\""},
       {"FT>.txt>text/plain>   ; plain text",
-       "text after the last \">\" is kept in the file type: \"; plain text\""},
+       "text after the last \">\" is kept in the file type: \"   ; plain text\""},
+      // Whatever follows the last ">", blanks, tabs or zero bytes, is written.
+      {"FT>.css>text/css>\t\t", "text after the last \">\" is kept in the file type: \"^I^I\""},
+      {"FT>.css>text/css>\0\0"sv, "text after the last \">\" is kept in the file type: \"^@^@\""},
+      // No MIME type at all: the name alone is written.
+      {"FT>.js", "\".js\" has no closing \">\": File Type will be \".js\""},
       {"FT>.gif>image/gif", "text after the last \">\" is kept in the file type: \"image/gif\""},
       // Values written empty, each with what the output writes.
       {"CS>>C:\\Inetpub\\noname>index.html>",

@@ -31,7 +31,7 @@ expect_stdout_checked yarb.lst 16 5 3 7 2 \
   'yarb.lst:21: skipped: "TF" is not CS, CR, CF or FT: TF>.zip>application/zip>' \
   'yarb.lst:22: skipped: "F T" is not CS, CR, CF or FT: F T>.svg>image/svg+xml>' \
   'yarb.lst:23: skipped: text, not a record (no ">"); begin it with ";" to make it a comment: FT .ico image/x-icon' \
-  'yarb.lst:24: text after the last ">" is kept in the file type: "; plain text": FT>.txt>text/plain>   ; plain text' \
+  'yarb.lst:24: text after the last ">" is kept in the file type: "   ; plain text": FT>.txt>text/plain>   ; plain text' \
   'yarb.lst:25: skipped: "FTP" is not CS, CR, CF or FT: FTP>.bin>application/octet-stream>' \
   'yarb.lst:26: skipped: "CSS" is not CS, CR, CF or FT: CSS>.css>text/css>' \
   'yarb.lst:27: the name ".HTML" is taken by the file type at line 20: ft>.HTML>text/html>' \
