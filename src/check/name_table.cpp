@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cmath>
 #include <cstring>
 #include <initializer_list>
 
@@ -280,6 +279,18 @@ void Grow(NameUses::Part& part, std::uint32_t index) {
   part = std::move(grown);
 }
 
+// The square root of `value`, rounded down. (In integers: the C library's
+// would make the program load the mathematics library at every start.)
+std::uint64_t SquareRoot(std::uint64_t value) {
+  std::uint64_t root = 0;
+  for (std::uint64_t bit = std::uint64_t{1} << 31; bit != 0; bit >>= 1) {
+    if ((root | bit) * (root | bit) <= value) {
+      root |= bit;
+    }
+  }
+  return root;
+}
+
 std::uint32_t PartIndexOf(std::uint64_t hash) {
   return static_cast<std::uint32_t>(hash >> (64 - NameUses::kPartBits));
 }
@@ -293,8 +304,7 @@ void ExpectNames(NameUses& uses, std::uint64_t names) {
   // shares of random hashes differ by about their square root), at no more
   // than nine tenths of its entries.
   const std::uint64_t share = names / kParts;
-  const std::uint64_t room =
-      8 + share + static_cast<std::uint64_t>(3 * std::sqrt(static_cast<double>(share)));
+  const std::uint64_t room = 8 + share + 3 * SquareRoot(share);
   const std::uint64_t buckets =
       (room * 10 + NameUses::kBucketEntries * 9 - 1) / (NameUses::kBucketEntries * 9);
   std::size_t pages = 0;

@@ -28,6 +28,11 @@ case $kind in
   deb)
     dpkg-deb -x "$package" "$root"
     program=$root/usr/bin/yarb2dunq
+    # It needs the C library alone: any other shared library is loaded at
+    # every start, and a run of a real list is mostly its start.
+    needed=$(readelf -dW "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]$/\1/p' | LC_ALL=C sort | tr '\n' ' ')
+    [[ $needed == "ld-linux-x86-64.so.2 libc.so.6 " ]] ||
+      fail "its program needs [$needed], not the C library alone"
     expected=(usr/bin/yarb2dunq usr/share/doc/yarb2dunq/README.md
       usr/share/doc/yarb2dunq/changelog.gz usr/share/doc/yarb2dunq/copyright
       usr/share/man/man1/yarb2dunq.1.gz)
