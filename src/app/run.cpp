@@ -10,14 +10,17 @@
 #include "text/console.h"
 #include "text/failure.h"
 #include "text/messages.h"
+#include "text/shown_text.h"
 
 namespace {
 
-// Where the check looked for a file: the label and the path in full.
+// Where the check looked for a file: the label and the path in full, its
+// control bytes shown as the list's are (a name may hold them on Linux).
 void PrintLookedAt(CheckText label, const std::string& path) {
   std::string line(CheckTextOf(label));
   const std::size_t labelSize = line.size();
-  line += platform::FullPath(path);
+  const std::string fullPath = platform::FullPath(path);
+  AppendShown(line, fullPath, fullPath.size());
   PrintAnsiLineWithPath(line, labelSize, line.size() - labelSize);
 }
 

@@ -16,4 +16,10 @@ if [[ $TARGET == linux ]]; then
   expect_stderr_empty
   expect_files list.lst $'a\x01b.lst' DUNQ_servers.lst
   expect_file DUNQ_servers.lst $'File Type : .gif:image/gif:\r\n\r\n'
+  # The check shows the name's control byte as it shows a list's, never
+  # raw to the terminal.
+  run -- --check
+  expect_exit 0
+  expect_stdout_checked 'a^Ab.lst' 0 0 0 1 0
+  expect_stderr_empty
 fi
