@@ -42,7 +42,7 @@ struct Reports {
   std::vector<std::string> lines;
 };
 
-void TakeReport(void* context, std::string_view reportLine) {
+void TakeReport(void* context, std::string_view reportLine, std::size_t /*pathSize*/) {
   auto& reports = *static_cast<Reports*>(context);
   Check(reportLine.starts_with("list:"));
   std::string_view rest = reportLine.substr(5);

@@ -82,10 +82,8 @@ std::uint64_t NamesForetold(std::string_view start, std::uint64_t fileSize) {
 // shows.
 constexpr std::size_t kMostKept = 128;
 
-// `context`: the size of the list's path as the report shows it, first on
-// each line.
-void PrintReport(void* context, std::string_view reportLine) {
-  PrintReportLine(reportLine, *static_cast<const std::size_t*>(context));
+void PrintReport(void* /*context*/, std::string_view reportLine, std::size_t pathSize) {
+  PrintReportLine(reportLine, pathSize);
 }
 
 // A line whose text a 0x1A cut, with nothing after it on the line but
@@ -120,7 +118,7 @@ std::uint64_t CheckList(LineReader& list, std::string_view listName, const Repor
                        std::string_view line) {
     report.clear();
     AppendReportLine(report, shownListName, lineNumber, lineFindings, line);
-    sink.put(sink.context, report);
+    sink.put(sink.context, report, shownListName.size());
     ++reported;
   };
   // Reports the held line, its 0x1A said unless it ended the list.
@@ -250,11 +248,7 @@ std::uint64_t CheckListFile() {
     WriteStandardOutputBehind();
   }
   ListCheck check;
-  std::string shownListName;
-  AppendShown(shownListName, ListFileName, ListFileName.size());
-  std::size_t shownListNameSize = shownListName.size();
-  const std::uint64_t reported =
-      CheckList(list, ListFileName, {PrintReport, &shownListNameSize}, check);
+  const std::uint64_t reported = CheckList(list, ListFileName, {PrintReport, nullptr}, check);
 
   PrintLine("");
   PrintSummaryCounts();

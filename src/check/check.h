@@ -4,15 +4,18 @@
 #ifndef YARB2DUNQ_CHECK_CHECK_H_
 #define YARB2DUNQ_CHECK_CHECK_H_
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 struct LineReader;
 struct ListCheck;
 
-// Where the report lines go, one by one, in the ANSI code page.
+// Where the report lines go, one by one, in the ANSI code page; the first
+// `pathSize` bytes of each are the list's name, which the console shows as
+// the system names files.
 struct ReportSink {
-  void (*put)(void* context, std::string_view reportLine);
+  void (*put)(void* context, std::string_view reportLine, std::size_t pathSize);
   void* context;
 };
 

@@ -16,7 +16,7 @@ namespace {
 
 using namespace std::string_view_literals;
 
-void TakeReport(void* context, std::string_view reportLine) {
+void TakeReport(void* context, std::string_view reportLine, std::size_t /*pathSize*/) {
   static_cast<std::vector<std::string>*>(context)->emplace_back(reportLine);
 }
 

@@ -59,8 +59,6 @@ bool IsPort(std::string_view port);
 
 inline bool IsBlankByte(char c) { return static_cast<unsigned char>(c) <= 0x20; }
 
-inline bool IsSpaceOrTab(char c) { return c == ' ' || c == '\t'; }
-
 inline bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 // What keeps a root path from giving Root Drive a drive letter or a

@@ -91,12 +91,7 @@ void CheckBytes(Findings& findings, Field field, std::string_view value, bool tr
                                     : (atStart ? texts.blankAtStart : texts.blankAtEnd),
                    {Text(name), Quoted(value)});
     }
-    while (!value.empty() && IsSpaceOrTab(value.front())) {
-      value.remove_prefix(1);
-    }
-    while (!value.empty() && IsSpaceOrTab(value.back())) {
-      value.remove_suffix(1);
-    }
+    value = TrimSpacesAndTabs(value);
   }
   if (findings.bytes.control && HasControlByte(value)) {
     findings.Say(Finding::kControlByte, {Text(name), Quoted(value)});

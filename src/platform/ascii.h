@@ -16,6 +16,21 @@ struct KindsOfBytes {
   bool high = false;
 };
 
+// A space or a tab: the blanks that the profile reader trims, and that the
+// check calls blanks at a name's ends.
+inline bool IsSpaceOrTab(char c) { return c == ' ' || c == '\t'; }
+
+// `text` without spaces and tabs at either end.
+inline std::string_view TrimSpacesAndTabs(std::string_view text) {
+  while (!text.empty() && IsSpaceOrTab(text.front())) {
+    text.remove_prefix(1);
+  }
+  while (!text.empty() && IsSpaceOrTab(text.back())) {
+    text.remove_suffix(1);
+  }
+  return text;
+}
+
 // A 64-bit word of eight bytes: 1 in each, and each byte's high bit, for
 // the tests of eight bytes at once.
 inline constexpr std::uint64_t kEachByteOne = 0x0101010101010101u;

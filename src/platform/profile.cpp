@@ -4,18 +4,6 @@
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view TrimBlanks(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) {
-    text.remove_prefix(1);
-  }
-  while (!text.empty() && IsBlank(text.back())) {
-    text.remove_suffix(1);
-  }
-  return text;
-}
-
 std::string_view RemoveQuotes(std::string_view value) {
   if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
       value.back() == value.front()) {
@@ -32,20 +20,20 @@ void JudgeLine(ProfileSearch& search) {
     line.remove_prefix(kByteOrderMark.size());
   }
   search.firstLine = false;
-  line = TrimBlanks(line);
+  line = TrimSpacesAndTabs(line);
   const std::size_t close = line.find(']');
   if (line.starts_with('[') && close != std::string_view::npos) {
     // Only the first section of that name is searched.
     search.done = search.inSection;
     search.inSection =
-        EqualsIgnoringAsciiCase(TrimBlanks(line.substr(1, close - 1)), search.section);
+        EqualsIgnoringAsciiCase(TrimSpacesAndTabs(line.substr(1, close - 1)), search.section);
     return;
   }
   if (!search.inSection) {
     return;
   }
   const std::size_t equals = line.find('=');
-  if (!EqualsIgnoringAsciiCase(TrimBlanks(line.substr(0, equals)), search.key)) {
+  if (!EqualsIgnoringAsciiCase(TrimSpacesAndTabs(line.substr(0, equals)), search.key)) {
     return;
   }
   search.done = true;
@@ -55,7 +43,7 @@ void JudgeLine(ProfileSearch& search) {
   if (search.lineCut) {
     search.valueCut = true;
   } else {
-    search.value = RemoveQuotes(TrimBlanks(line.substr(equals + 1)));
+    search.value = RemoveQuotes(TrimSpacesAndTabs(line.substr(equals + 1)));
   }
 }
 
