@@ -232,7 +232,12 @@ compare_with() {
 
 expect_exit() {
   STATED+=(exit)
-  [[ $EXIT_CODE == "$1" ]] || fail "exit code $EXIT_CODE, expected $1"
+  [[ $EXIT_CODE == "$1" ]] || {
+    # Standard error tells why: the program's report, or the loader's or
+    # Wine's when the program did not start.
+    fail "exit code $EXIT_CODE, expected $1; standard error:"
+    head -c 2000 "$WORK/stderr" | cat -v >&2
+  }
 }
 
 # expect_stdout LINE...: standard output is these lines, each ended by CR LF.

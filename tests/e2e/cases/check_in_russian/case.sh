@@ -24,3 +24,4 @@ rm "$WINDOWS_DIR/YARB.INI"
 run LC_ALL=ru_RU.UTF-8 -- --check
 expect_exit 3
 expect_stdout "$BANNER_RU" "Файл Yarb.Ini не найден..." "Файл настроек: $SETTINGS_SHOWN"
+expect_stderr_empty
