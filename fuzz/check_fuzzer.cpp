@@ -2,8 +2,8 @@
 // first byte of an input chooses the reader's first buffer and the size of
 // the pieces that a read gives, the rest is the list. Beyond surviving, the
 // check must count the records that the conversion counts, report at most
-// one line a line of the list, in order, each as "list:<number>: ..." with
-// no control byte in it, and report every line whose record the conversion
+// one line a line of the list, in order, each as "list:<number>:<column>: ..."
+// (the column from 1) with no control byte in it, and report every line whose record the conversion
 // writes with a value empty or not as it stands (found here by rules of
 // its own), unless it said that the list is UTF-16; and the report must be
 // the same when every line is examined whole, without the quick way for
@@ -46,12 +46,18 @@ void TakeReport(void* context, std::string_view reportLine, std::size_t /*pathSi
   auto& reports = *static_cast<Reports*>(context);
   Check(reportLine.starts_with("list:"));
   std::string_view rest = reportLine.substr(5);
-  std::uint64_t number = 0;
-  while (!rest.empty() && rest.front() >= '0' && rest.front() <= '9') {
-    number = number * 10 + static_cast<std::uint64_t>(rest.front() - '0');
-    rest.remove_prefix(1);
-  }
-  Check(rest.starts_with(": ") && number > reports.lastNumber);
+  const auto takeNumber = [&rest]() {
+    std::uint64_t number = 0;
+    while (!rest.empty() && rest.front() >= '0' && rest.front() <= '9') {
+      number = number * 10 + static_cast<std::uint64_t>(rest.front() - '0');
+      rest.remove_prefix(1);
+    }
+    return number;
+  };
+  const std::uint64_t number = takeNumber();
+  Check(rest.starts_with(':') && number > reports.lastNumber);
+  rest.remove_prefix(1);
+  Check(takeNumber() >= 1 && rest.starts_with(": "));
   for (const char c : reportLine) {
     Check(static_cast<unsigned char>(c) >= 0x20 && c != 0x7F);
   }

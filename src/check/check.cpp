@@ -78,8 +78,8 @@ std::uint64_t NamesForetold(std::string_view start, std::uint64_t fileSize) {
                                     static_cast<double>(fileSize));
 }
 
-// How much of a line is kept to be reported later: more than a report
-// shows.
+// How much is read of the line on which a 0x1A ends the list, to be shown:
+// more than a report shows.
 constexpr std::size_t kMostKept = 128;
 
 void PrintReport(void* /*context*/, std::string_view reportLine, std::size_t pathSize) {
@@ -89,12 +89,15 @@ void PrintReport(void* /*context*/, std::string_view reportLine, std::size_t pat
 // A line whose text a 0x1A cut, with nothing after it on the line but
 // blanks: when the list has nothing more but blank lines, the 0x1A is the
 // end-of-file mark that old editors write, and loses nothing. Until that is
-// known, the line's report waits.
+// known, the line's report waits, with the line as a report shows it
+// around either fault: the findings' first, or the 0x1A at its end.
 struct HeldLine {
   bool held = false;
   std::uint64_t number = 0;
-  std::string line;      // as much of it as a report shows
-  std::string findings;  // all but the 0x1A's
+  std::size_t size = 0;
+  LineFindings findings;  // all but the 0x1A's
+  std::string shownAtFindings;
+  std::string shownAtEnd;
 };
 
 }  // namespace
@@ -103,7 +106,7 @@ std::uint64_t CheckList(LineReader& list, std::string_view listName, const Repor
                         ListCheck& check) {
   std::uint64_t number = 0;
   std::uint64_t reported = 0;
-  std::string findings;
+  LineFindings findings;
   std::string report;
   HeldLine held;
   // The list's first bytes, which tell its encoding.
@@ -114,30 +117,40 @@ std::uint64_t CheckList(LineReader& list, std::string_view listName, const Repor
   }
   std::string shownListName;
   AppendShown(shownListName, listName, listName.size());
-  const auto put = [&](std::uint64_t lineNumber, std::string_view lineFindings,
-                       std::string_view line) {
-    report.clear();
-    AppendReportLine(report, shownListName, lineNumber, lineFindings, line);
+  const auto putReport = [&]() {
     sink.put(sink.context, report, shownListName.size());
     ++reported;
   };
-  // Reports the held line, its 0x1A said unless it ended the list.
+  const auto put = [&](std::uint64_t lineNumber, const LineFindings& lineFindings,
+                       std::string_view line) {
+    report.clear();
+    AppendReportLine(report, shownListName, lineNumber, lineFindings.column, lineFindings.text,
+                     line);
+    putReport();
+  };
+  // Reports the held line, its 0x1A said first unless it ended the list.
   const auto release = [&](bool markEndedList) {
     if (!held.held) {
       return;
     }
     held.held = false;
+    const std::string* shown = &held.shownAtFindings;
     if (!markEndedList) {
-      std::string all;
-      DescribeEndOfTextInLine(check, all);
+      LineFindings all;
+      DescribeEndOfTextInLine(check, held.size, all);
       if (!held.findings.empty()) {
-        all += "; ";
-        all += held.findings;
+        all.text += "; ";
+        all.text += held.findings.text;
       }
       held.findings = std::move(all);
+      shown = &held.shownAtEnd;
     }
     if (!held.findings.empty()) {
-      put(held.number, held.findings, held.line);
+      report.clear();
+      AppendReportHead(report, shownListName, held.number, held.findings.column,
+                       held.findings.text);
+      report += *shown;
+      putReport();
     }
   };
   const auto examine = [&](std::string_view line, RecordKind kind, const LineDrops& drops) {
@@ -155,7 +168,14 @@ std::uint64_t CheckList(LineReader& list, std::string_view listName, const Repor
       LineDrops withoutMark = drops;
       withoutMark.endOfText = false;
       ExamineLine(check, number, line, kind, withoutMark, findings, start);
-      held = {true, number, std::string(line.substr(0, kMostKept)), findings};
+      held.held = true;
+      held.number = number;
+      held.size = line.size();
+      held.findings = findings;
+      held.shownAtFindings.clear();
+      AppendLineAround(held.shownAtFindings, line, findings.column);
+      held.shownAtEnd.clear();
+      AppendLineAround(held.shownAtEnd, line, line.size() + 1);
       return;
     }
     ExamineLine(check, number, line, kind, drops, findings, start);

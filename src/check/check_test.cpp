@@ -93,7 +93,7 @@ TEST(CheckList, SizesItsTablesForTheNamesThatItsStartForetells) {
 TEST(CheckList, TakesTheCrsBeforeALineBreakForTheLineBreak) {
   const Checked checked = CheckOf("FT>.a>b/c>\r\r\n\r\r\nCS>s>C:\\s>i>\r\r\r\nFT>.b>b\r/c>\r\r\n");
   EXPECT_EQ(checked.reports,
-            (std::vector<std::string>{"l:4: a CR inside the line is dropped: FT>.b>b/c>"}));
+            (std::vector<std::string>{"l:4:8: a CR inside the line is dropped: FT>.b>b/c>"}));
 }
 
 TEST(CheckList, TakesTheEndOfFileMarkOfOldEditorsAsNoLoss) {
@@ -108,21 +108,21 @@ TEST(CheckList, TakesTheEndOfFileMarkOfOldEditorsAsNoLoss) {
       {"FT>.css>text/css>\x1A \r\n\r\n\x1A\x1A  \n", {}},
       {"; a list\r\nFT>.css>text/css>\r\n\x1A\r\n  \r\n\x1A", {}},
       // What else the line loses is said all the same.
-      {"FT>.css>\x1A", {"l:1: the MIME type is empty: File Type will be \".css:\": FT>.css>"}},
+      {"FT>.css>\x1A", {"l:1:9: the MIME type is empty: File Type will be \".css:\": FT>.css>"}},
       // A record after it, or text: the 0x1A cut a line, or ended the list.
       {"FT>.a>text/a>\x1A\r\n\r\nFT>.b>text/b>\r\n",
-       {"l:1: a Ctrl-Z ends the line's text; the rest of the line is not read: FT>.a>text/a>"}},
+       {"l:1:14: a Ctrl-Z ends the line's text; the rest of the line is not read: FT>.a>text/a>"}},
       {"FT>.a>text/a>\x1A ext>\r\nFT>.b>text/b>\x1A more\r\n",
-       {"l:1: a Ctrl-Z ends the line's text; the rest of the line is not read: FT>.a>text/a>",
-        "l:2: a Ctrl-Z ends the line's text; the rest of the line is not read: FT>.b>text/b>"}},
+       {"l:1:14: a Ctrl-Z ends the line's text; the rest of the line is not read: FT>.a>text/a>",
+        "l:2:14: a Ctrl-Z ends the line's text; the rest of the line is not read: FT>.b>text/b>"}},
       {"FT>.a>text/a>\x1A\r\n\x1A text",
-       {"l:1: a Ctrl-Z ends the line's text; the rest of the line is not read: FT>.a>text/a>",
-        "l:2: a Ctrl-Z at the start of the line ends the list; bytes after it not read: 5: "
+       {"l:1:14: a Ctrl-Z ends the line's text; the rest of the line is not read: FT>.a>text/a>",
+        "l:2:1: a Ctrl-Z at the start of the line ends the list; bytes after it not read: 5: "
         "^Z text"}},
       // The line that a 0x1A ends the list at, shown up to its line break.
       {"FT>.a>text/a>\n\x1A"
        "FT>.b>text/b>\nFT>.c>text/c>\n",
-       {"l:2: a Ctrl-Z at the start of the line ends the list; bytes after it not read: 28: "
+       {"l:2:1: a Ctrl-Z at the start of the line ends the list; bytes after it not read: 28: "
         "^ZFT>.b>text/b>"}},
   };
   for (const auto& testCase : cases) {
@@ -158,7 +158,8 @@ TEST(CheckList, CountsCommentsAndFindingsByKind) {
       "plain text\r\nCR>a>h>80>p>\r\n");
   EXPECT_EQ(checked.check.comments, 3u);
   EXPECT_EQ(checked.reports.size(), 4u);
-  EXPECT_EQ(Found(checked, Finding::kEmptyValue), 4u);
+  // Four empty values on two lines.
+  EXPECT_EQ(Found(checked, Finding::kEmptyValue), 2u);
   EXPECT_EQ(Found(checked, Finding::kNotARecord), 1u);
   EXPECT_EQ(Found(checked, Finding::kNameRepeated), 1u);
   EXPECT_EQ(Found(checked, Finding::kNotATag), 0u);
@@ -173,7 +174,7 @@ TEST(CheckList, SaysUtf16OnceWhateverItsFirstLineHolds) {
     const Checked checked = CheckOf(list, 3);
     ASSERT_EQ(checked.reports.size(), 1u);
     EXPECT_TRUE(checked.reports[0].starts_with(
-        "l:1: the list is saved as Unicode (UTF-16); save it as ANSI text: "))
+        "l:1:1: the list is saved as Unicode (UTF-16); save it as ANSI text: "))
         << checked.reports[0];
   }
 }

@@ -1,5 +1,6 @@
 #include "check/check_texts.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "text/cp1251.h"
@@ -39,28 +40,28 @@ constexpr std::array<Texts, 2> kTexts = {{
             "a Ctrl-Z at the start of the line ends the list; bytes after it not read: {}",
         },
         {
-            "skipped, tag not CS, CR, CF or FT",
-            "skipped, text without \">\"",
-            "skipped, no tag",
-            "records with fields missing",
-            "fields without a closing \">\"",
-            "records with fields past those taken",
-            "text after the last \">\" dropped",
-            "text after the last \">\" kept in a file type",
-            "values written empty",
-            "values with control bytes",
-            "names with blanks at their ends",
-            "root paths without a drive",
-            "ports not from 1 to 65535",
-            "pages with a doubled \"\\\" or \"/\"",
-            "names repeated",
-            "UTF-8 byte order mark",
-            "Unicode (UTF-16)",
-            "UTF-8 text",
-            "lines ended by CR alone",
-            "CR inside a line",
-            "Ctrl-Z inside a line",
-            "Ctrl-Z ending the list early",
+            "lines skipped, tag not CS, CR, CF or FT",
+            "lines skipped, text without \">\"",
+            "lines skipped, no tag",
+            "lines with fields missing",
+            "lines with a field not closed by \">\"",
+            "lines with fields past those taken",
+            "lines with text after the last \">\" dropped",
+            "lines with text after the last \">\" kept in a file type",
+            "lines with a value written empty",
+            "lines with a control byte in a value",
+            "lines with blanks at a name's ends",
+            "lines with a root path without a drive",
+            "lines with a port not from 1 to 65535",
+            "lines with a page's \"\\\" or \"/\" doubled",
+            "lines with a name taken before",
+            "lines telling of a UTF-8 byte order mark",
+            "lines telling of Unicode (UTF-16)",
+            "lines telling of UTF-8 text",
+            "lines telling of lines ended by CR alone",
+            "lines with a CR inside",
+            "lines cut by a Ctrl-Z",
+            "lines with a Ctrl-Z ending the list early",
         },
         {"name", "root path", "start page", "host", "port", "page", "title", "file type",
          "MIME type"},
@@ -121,28 +122,28 @@ constexpr std::array<Texts, 2> kTexts = {{
             "Ctrl-Z в начале строки завершает список; не прочитано байт после него: {}"_cp1251,
         },
         {
-            "пропущено, тег не CS, CR, CF или FT"_cp1251,
-            "пропущено, текст без \">\""_cp1251,
-            "пропущено, нет тега"_cp1251,
-            "записей с недостающими полями"_cp1251,
-            "полей без закрывающего \">\""_cp1251,
-            "записей с лишними полями"_cp1251,
-            "текст после последнего \">\" отброшен"_cp1251,
-            "текст после последнего \">\" вошёл в тип файла"_cp1251,
-            "пустых значений"_cp1251,
-            "значений с управляющими байтами"_cp1251,
-            "имён с пробелами по краям"_cp1251,
-            "корневых путей без диска"_cp1251,
-            "портов не от 1 до 65535"_cp1251,
-            "страниц с удвоенным \"\\\" или \"/\""_cp1251,
-            "повторённых имён"_cp1251,
-            "метка порядка байтов UTF-8"_cp1251,
-            "Юникод (UTF-16)"_cp1251,
-            "текст в UTF-8"_cp1251,
-            "концы строк одним CR"_cp1251,
-            "CR внутри строки"_cp1251,
-            "Ctrl-Z внутри строки"_cp1251,
-            "Ctrl-Z, завершивший список раньше конца"_cp1251,
+            "строк пропущено, тег не CS, CR, CF или FT"_cp1251,
+            "строк пропущено, текст без \">\""_cp1251,
+            "строк пропущено, нет тега"_cp1251,
+            "строк с недостающими полями"_cp1251,
+            "строк с полем без закрывающего \">\""_cp1251,
+            "строк с лишними полями"_cp1251,
+            "строк, где отброшен текст после последнего \">\""_cp1251,
+            "строк, где текст после последнего \">\" вошёл в тип файла"_cp1251,
+            "строк с пустым значением"_cp1251,
+            "строк с управляющим байтом в значении"_cp1251,
+            "строк с пробелами по краям имени"_cp1251,
+            "строк с корневым путём без диска"_cp1251,
+            "строк с портом не от 1 до 65535"_cp1251,
+            "строк с удвоенным \"\\\" или \"/\" в странице"_cp1251,
+            "строк с уже занятым именем"_cp1251,
+            "строк о метке порядка байтов UTF-8"_cp1251,
+            "строк о Юникоде (UTF-16)"_cp1251,
+            "строк о тексте в UTF-8"_cp1251,
+            "строк о концах строк одним CR"_cp1251,
+            "строк с CR внутри"_cp1251,
+            "строк, оборванных Ctrl-Z"_cp1251,
+            "строк с Ctrl-Z, завершившим список раньше конца"_cp1251,
         },
         {"имя"_cp1251, "корневой путь"_cp1251, "стартовая страница"_cp1251, "хост"_cp1251,
          "порт"_cp1251, "страница"_cp1251, "заголовок"_cp1251, "тип файла"_cp1251,
@@ -220,15 +221,35 @@ void Fill(std::string& out, std::string_view pattern, std::initializer_list<Valu
   out += pattern;
 }
 
-void AppendReportLine(std::string& report, std::string_view shownListName, std::uint64_t number,
-                      std::string_view findings, std::string_view line) {
+void AppendReportHead(std::string& report, std::string_view shownListName, std::uint64_t number,
+                      std::size_t column, std::string_view findings) {
   report += shownListName;
   report += ':';
   AppendNumber(report, number);
+  report += ':';
+  AppendNumber(report, column);
   report += ": ";
   report += findings;
   report += ": ";
-  AppendShown(report, line, kMostOfLine);
+}
+
+void AppendLineAround(std::string& out, std::string_view line, std::size_t column) {
+  // A fault in the first two thirds of what is shown is shown from the
+  // line's start; one further on, with a third of the width before it.
+  constexpr std::size_t kBefore = kMostOfLine / 3;
+  const std::size_t fault = column == 0 ? 0 : column - 1;
+  std::size_t begin = 0;
+  if (line.size() > kMostOfLine && fault > kMostOfLine - kBefore) {
+    begin = std::min(fault - kBefore, line.size() - kMostOfLine);
+    out += "...";
+  }
+  AppendShown(out, line.substr(begin), kMostOfLine);
+}
+
+void AppendReportLine(std::string& report, std::string_view shownListName, std::uint64_t number,
+                      std::size_t column, std::string_view findings, std::string_view line) {
+  AppendReportHead(report, shownListName, number, column, findings);
+  AppendLineAround(report, line, column);
 }
 
 std::string_view CheckTextOf(CheckText text) {

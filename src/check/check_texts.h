@@ -92,11 +92,23 @@ void AppendNumber(std::string& out, std::uint64_t number);
 // `pattern` with each "{}" replaced by the next value, appended to `out`.
 void Fill(std::string& out, std::string_view pattern, std::initializer_list<Value> values);
 
-// Appends the report line "<list>:<number>: <findings>: <line>", the line
-// cut and its control bytes shown, as shown_text.h says; `shownListName` is
-// the list's name as AppendShown shows it, made once for every line.
+// Appends the report line "<list>:<number>:<column>: <findings>: <line>",
+// the form that compilers use and editors go to: the column (from 1, in
+// bytes) is where the first finding's fault begins, and the line is shown
+// around it (AppendLineAround). `shownListName` is the list's name as
+// AppendShown shows it, made once for every line.
 void AppendReportLine(std::string& report, std::string_view shownListName, std::uint64_t number,
-                      std::string_view findings, std::string_view line);
+                      std::size_t column, std::string_view findings, std::string_view line);
+
+// The report line's beginning, up to the line shown: "<list>:<number>:
+// <column>: <findings>: ".
+void AppendReportHead(std::string& report, std::string_view shownListName, std::uint64_t number,
+                      std::size_t column, std::string_view findings);
+
+// Appends `line` with its control bytes shown, as shown_text.h says: whole
+// when it is short, else as much as a report shows of it around `column`,
+// with "..." where it is cut, so that the byte at `column` is always shown.
+void AppendLineAround(std::string& out, std::string_view line, std::size_t column);
 
 // The check's own console texts, beside the messages of the run.
 enum class CheckText {

@@ -9,15 +9,59 @@
 
 namespace {
 
-TEST(AppendReportLine, CutsTheLineAndShowsItsControlBytes) {
+TEST(AppendReportLine, GivesTheColumnAndShowsTheLinesControlBytes) {
   std::string report = "kept ";
-  AppendReportLine(report, "C:\\YARB\\yarb.lst", 12, "skipped: no tag before the first \">\"",
+  AppendReportLine(report, "C:\\YARB\\yarb.lst", 12, 1, "skipped: no tag before the first \">\"",
                    "\x1B]0;x\x07>");
   EXPECT_EQ(report,
-            "kept C:\\YARB\\yarb.lst:12: skipped: no tag before the first \">\": ^[]0;x^G>");
-  report.clear();
-  AppendReportLine(report, "l", 1, "f", std::string(300, 'x'));
-  EXPECT_EQ(report, "l:1: f: " + std::string(100, 'x') + "...");
+            "kept C:\\YARB\\yarb.lst:12:1: skipped: no tag before the first \">\": ^[]0;x^G>");
+}
+
+// A long line is shown around the fault's column, cut with "..." on the
+// side or sides that lose bytes; a short one whole, wherever the fault.
+TEST(AppendLineAround, AlwaysShowsTheFaultsByte) {
+  // 300 bytes, each the last digit of its column, but the fault's "F".
+  const auto lineWithFaultAt = [](std::size_t column) {
+    std::string line;
+    for (std::size_t at = 1; at <= 300; ++at) {
+      line += static_cast<char>('0' + at % 10);
+    }
+    if (column <= line.size()) {
+      line[column - 1] = 'F';
+    }
+    return line;
+  };
+  const struct {
+    std::size_t column;
+    std::size_t firstShown;  // the column of the first byte shown
+    bool cutBefore;
+    bool cutAfter;
+  } cases[] = {
+      {1, 1, false, true},
+      {68, 1, false, true},  // 32 bytes after it: the line is shown from
+                             // its start
+      {69, 69 - 33, true, true},
+      {150, 150 - 33, true, true},
+      {234, 201, true, false},
+      {300, 201, true, false},
+      {301, 201, true, false},  // past the last byte: a 0x1A that cut
+                                // the line
+  };
+  for (const auto& testCase : cases) {
+    const std::string line = lineWithFaultAt(testCase.column);
+    std::string expected = testCase.cutBefore ? "..." : "";
+    expected += line.substr(testCase.firstShown - 1, 100);
+    expected += testCase.cutAfter ? "..." : "";
+    std::string shown;
+    AppendLineAround(shown, line, testCase.column);
+    EXPECT_EQ(shown, expected) << testCase.column;
+    if (testCase.column <= line.size()) {
+      EXPECT_NE(shown.find('F'), std::string::npos) << testCase.column;
+    }
+  }
+  std::string shown;
+  AppendLineAround(shown, std::string(99, 'x') + "F", 100);
+  EXPECT_EQ(shown, std::string(99, 'x') + "F");
 }
 
 // Each "{}" takes the next value: a text as it is, a text of the list
@@ -42,7 +86,7 @@ TEST(CheckTextOf, SpeaksTheMessagesLanguage) {
   Language = LangEnglish;
   EXPECT_EQ(CheckTextOf(CheckText::kLinesReported), "Lines reported");
   EXPECT_EQ(russian, "\xD1\xF2\xF0\xEE\xEA \xE2 \xEE\xF2\xF7\xB8\xF2\xE5");
-  EXPECT_EQ(FindingLabel(Finding::kNameRepeated), "names repeated");
+  EXPECT_EQ(FindingLabel(Finding::kNameRepeated), "lines with a name taken before");
 }
 
 }  // namespace

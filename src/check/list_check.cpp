@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <initializer_list>
 #include <span>
 
@@ -9,23 +10,41 @@
 
 namespace {
 
-// Where the findings of one line go: each after "; " but the first, and
-// counted by kind.
+static_assert(kFindingKinds <= 32, "the kinds said on a line are bits of a word");
+
+// Where the findings of one line go: each after "; " but the first, the
+// first one's column kept, and the line counted once for each kind.
 struct Findings {
   ListCheck& check;
-  std::string& text;
+  LineFindings& found;
+  std::string_view line;
   KindsOfBytes bytes;  // of the line: most hold neither kind, and need no test a value
   const Texts& texts = TextsOfLanguage();
+  std::uint32_t kindsSaid = 0;
 
-  void Say(Finding kind, std::string_view pattern, std::initializer_list<Value> values = {}) {
-    if (!text.empty()) {
-      text += "; ";
-    }
-    Fill(text, pattern, values);
-    ++check.found[FindingIndex(kind)];
+  // Where `part`, a view of the line, begins in it: its offset from 0.
+  std::size_t At(std::string_view part) const {
+    const auto begin = reinterpret_cast<std::uintptr_t>(line.data());
+    const auto at = reinterpret_cast<std::uintptr_t>(part.data());
+    return at >= begin && at - begin <= line.size() ? at - begin : line.size();
   }
-  void Say(Finding kind, std::initializer_list<Value> values = {}) {
-    Say(kind, texts.findings[FindingIndex(kind)], values);
+  // Says a finding whose fault begins at offset `at` of the line.
+  void Say(Finding kind, std::size_t at, std::string_view pattern,
+           std::initializer_list<Value> values = {}) {
+    if (found.text.empty()) {
+      found.column = at + 1;
+    } else {
+      found.text += "; ";
+    }
+    Fill(found.text, pattern, values);
+    const std::uint32_t bit = 1U << FindingIndex(kind);
+    if ((kindsSaid & bit) == 0) {
+      kindsSaid |= bit;
+      ++check.found[FindingIndex(kind)];
+    }
+  }
+  void Say(Finding kind, std::size_t at, std::initializer_list<Value> values = {}) {
+    Say(kind, at, texts.findings[FindingIndex(kind)], values);
   }
   std::string_view FieldName(Field field) const {
     return texts.fields[static_cast<std::size_t>(field)];
@@ -73,7 +92,36 @@ std::string EmptyValues(std::span<const FieldOfRecord> fields, bool written) {
   return sentence;
 }
 
-bool HasControlByte(std::string_view text) { return KindsOfBytesIn(text).control; }
+// Where the first control byte of `text` stands; npos where none does.
+std::size_t FirstControlByte(std::string_view text) {
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const auto code = static_cast<unsigned char>(text[at]);
+    if (code < 0x20 || code == 0x7F) {
+      return at;
+    }
+  }
+  return std::string_view::npos;
+}
+
+// Where the first byte from 0x80 on stands in `text`, which has one.
+std::size_t FirstHighByte(std::string_view text) {
+  std::size_t at = 0;
+  while (static_cast<unsigned char>(text[at]) < 0x80) {
+    ++at;
+  }
+  return at;
+}
+
+// A control byte inside a value, which the output writes, said at the first.
+void SayControlByte(Findings& findings, Field field, std::string_view value) {
+  if (!findings.bytes.control) {
+    return;
+  }
+  if (const std::size_t control = FirstControlByte(value); control != std::string_view::npos) {
+    findings.Say(Finding::kControlByte, findings.At(value) + control,
+                 {Text(findings.FieldName(field)), Quoted(value)});
+  }
+}
 
 // The bytes a value keeps that a DUNQ list cannot hold: a control byte
 // inside it and, for a name that is not trimmed, a blank at either end.
@@ -86,22 +134,22 @@ void CheckBytes(Findings& findings, Field field, std::string_view value, bool tr
     const bool atEnd = IsSpaceOrTab(value.back());
     if (atStart || atEnd) {
       const Texts& texts = findings.texts;
-      findings.Say(Finding::kBlankAtEnd,
+      const std::string_view inner = TrimSpacesAndTabs(value);
+      findings.Say(Finding::kBlankAtEnd, findings.At(atStart ? value : value.substr(inner.size())),
                    atStart && atEnd ? texts.blanksAtBothEnds
                                     : (atStart ? texts.blankAtStart : texts.blankAtEnd),
                    {Text(name), Quoted(value)});
     }
     value = TrimSpacesAndTabs(value);
   }
-  if (findings.bytes.control && HasControlByte(value)) {
-    findings.Say(Finding::kControlByte, {Text(name), Quoted(value)});
-  }
+  SayControlByte(findings, field, value);
 }
 
 // A root path that has no drive letter or \\server\share to give Root
 // Drive, said with what Root Drive and Root Directory will hold.
 void CheckRootPath(Findings& findings, std::string_view path) {
   const Texts& texts = findings.texts;
+  const std::size_t at = findings.At(path);
   const std::string_view drive = DrivePart(path);
   const std::string_view driveLetter = path.substr(0, 1);
   const std::string_view directory = path.substr(std::min<std::size_t>(path.size(), 2));
@@ -109,14 +157,14 @@ void CheckRootPath(Findings& findings, std::string_view path) {
     case RootPathFault::kNone:
       break;
     case RootPathFault::kNoDrivePart:
-      findings.Say(Finding::kRootPath, texts.noDrivePart, {Quoted(path), Quoted(path)});
+      findings.Say(Finding::kRootPath, at, texts.noDrivePart, {Quoted(path), Quoted(path)});
       break;
     case RootPathFault::kDriveNotALetter:
-      findings.Say(Finding::kRootPath, texts.driveNotALetter,
+      findings.Say(Finding::kRootPath, at, texts.driveNotALetter,
                    {Quoted(path), Quoted(drive), Quoted(driveLetter), Quoted(directory)});
       break;
     case RootPathFault::kNotServerAndShare:
-      findings.Say(Finding::kRootPath, texts.notServerAndShare,
+      findings.Say(Finding::kRootPath, at, texts.notServerAndShare,
                    {Quoted(path), Quoted(driveLetter), Quoted(directory)});
       break;
   }
@@ -128,7 +176,8 @@ void SayDoubled(Findings& findings, std::string_view pattern, std::string_view v
                 char labelEnd) {
   std::string written(1, labelEnd);
   written += value;
-  findings.Say(Finding::kDoubledMark, pattern, {Quoted(value), Quoted(written)});
+  findings.Say(Finding::kDoubledMark, findings.At(value), pattern,
+               {Quoted(value), Quoted(written)});
 }
 
 // What the check finds in the text of the list: its encoding, once, and the
@@ -138,16 +187,16 @@ void ExamineText(Findings& findings, std::uint64_t number, std::string_view line
   ListCheck& check = findings.check;
   if (number == 1 && !check.encodingSaid) {
     if (LooksLikeUtf16(listStart.empty() ? line : listStart)) {
-      findings.Say(Finding::kUtf16);
+      findings.Say(Finding::kUtf16, 0);
       check.encodingSaid = true;
       check.utf16 = true;
       return;
     }
     if (line.starts_with("\xEF\xBB\xBF")) {
       if (IsAnsiAfterByteOrderMark(listStart.empty() ? line : listStart)) {
-        findings.Say(Finding::kUtf8ByteOrderMark, findings.texts.byteOrderMarkBeforeAnsi);
+        findings.Say(Finding::kUtf8ByteOrderMark, 0, findings.texts.byteOrderMarkBeforeAnsi);
       } else {
-        findings.Say(Finding::kUtf8ByteOrderMark);
+        findings.Say(Finding::kUtf8ByteOrderMark, 0);
       }
       check.encodingSaid = true;
     }
@@ -157,7 +206,7 @@ void ExamineText(Findings& findings, std::uint64_t number, std::string_view line
     // is almost never UTF-8 too.
     check.utf8Decided = true;
     if (IsUtf8WithSequences(line)) {
-      findings.Say(Finding::kUtf8);
+      findings.Say(Finding::kUtf8, FirstHighByte(line));
     }
   }
   // CRs just before the line break (CR CR LF, as some tools end every
@@ -167,14 +216,15 @@ void ExamineText(Findings& findings, std::uint64_t number, std::string_view line
     // once for the list; any other lone CR, on each line.
     const bool lineEnd = KindOfLine(line.substr(drops.carriageReturn)) != RecordKind::kNone;
     if (!lineEnd) {
-      findings.Say(Finding::kLoneCarriageReturn);
+      findings.Say(Finding::kLoneCarriageReturn, drops.carriageReturn);
     } else if (!check.carriageReturnLineEndsSaid) {
-      findings.Say(Finding::kCarriageReturnLineEnds);
+      findings.Say(Finding::kCarriageReturnLineEnds, drops.carriageReturn);
       check.carriageReturnLineEndsSaid = true;
     }
   }
   if (drops.endOfText) {
-    findings.Say(Finding::kEndOfTextInLine);
+    // The 0x1A stood where the line's text ends.
+    findings.Say(Finding::kEndOfTextInLine, line.size());
   }
 }
 
@@ -182,14 +232,14 @@ void ExamineText(Findings& findings, std::uint64_t number, std::string_view line
 void ExamineSkipped(Findings& findings, std::string_view line) {
   const std::size_t mark = line.find('>');
   if (mark == std::string_view::npos) {
-    findings.Say(Finding::kNotARecord);
+    findings.Say(Finding::kNotARecord, findings.At(Trim(line)));
     return;
   }
   const std::string_view tag = Trim(line.substr(0, mark));
   if (tag.empty()) {
-    findings.Say(Finding::kNoTag);
+    findings.Say(Finding::kNoTag, mark);
   } else {
-    findings.Say(Finding::kNotATag, {Quoted(tag)});
+    findings.Say(Finding::kNotATag, findings.At(tag), {Quoted(tag)});
   }
 }
 
@@ -207,7 +257,7 @@ void ExamineName(Findings& findings, std::uint64_t number, const PendingName& pe
   }
   if (const std::uint64_t first = FirstUseOfHash(findings.check.names, pending.hash, number);
       first != 0) {
-    findings.Say(Finding::kNameRepeated,
+    findings.Say(Finding::kNameRepeated, findings.At(pending.name),
                  {Quoted(pending.name),
                   Text(findings.texts.kindNames[static_cast<std::size_t>(pending.kind) - 1]),
                   Number(first)});
@@ -218,17 +268,19 @@ void ExamineName(Findings& findings, std::uint64_t number, const PendingName& pe
 // made ":"; its first part, the name, and its second, the MIME type.
 void ExamineFileType(Findings& findings, std::uint64_t number, std::string_view line) {
   const std::string_view type = line.substr(line.find('>') + 1);
-  const auto sayEmpty = [&findings, type](Field field) {
+  // An empty part `value` of the file type, said where it stands.
+  const auto sayEmpty = [&findings, type](Field field, std::string_view value) {
     std::string written(type);
     std::replace(written.begin(), written.end(), '>', ':');
     std::string consequence;
     Fill(consequence, findings.texts.willBe, {Text("File Type"), Quoted(written)});
-    findings.Say(Finding::kEmptyValue, {Text(findings.FieldName(field)), Text(consequence)});
+    findings.Say(Finding::kEmptyValue, findings.At(value),
+                 {Text(findings.FieldName(field)), Text(consequence)});
   };
   if (Trim(type).empty()) {
     std::string consequence;
     Fill(consequence, findings.texts.writtenEmpty, {Text("File Type")});
-    findings.Say(Finding::kEmptyValue,
+    findings.Say(Finding::kEmptyValue, findings.At(type),
                  {Text(findings.FieldName(Field::kFileType)), Text(consequence)});
     return;
   }
@@ -239,14 +291,15 @@ void ExamineFileType(Findings& findings, std::uint64_t number, std::string_view 
     // No MIME type: the name is all that is written.
     std::string consequence;
     Fill(consequence, findings.texts.willBe, {Text("File Type"), Quoted(type)});
-    findings.Say(Finding::kNoClosingMark, {Quoted(Trim(type)), Text(consequence)});
+    findings.Say(Finding::kNoClosingMark, findings.At(Trim(type)),
+                 {Quoted(Trim(type)), Text(consequence)});
   } else if (const std::string_view trailing = type.substr(type.rfind('>') + 1);
              !trailing.empty()) {
     // Written as it stands, blanks and control bytes too.
-    findings.Say(Finding::kTextKept, {Quoted(trailing)});
+    findings.Say(Finding::kTextKept, findings.At(trailing), {Quoted(trailing)});
   }
   if (Trim(name).empty()) {
-    sayEmpty(Field::kFileType);
+    sayEmpty(Field::kFileType, name);
   } else {
     CheckBytes(findings, Field::kFileType, name, false);
   }
@@ -254,9 +307,9 @@ void ExamineFileType(Findings& findings, std::uint64_t number, std::string_view 
     const std::string_view mime =
         type.substr(nameEnd + 1, type.find('>', nameEnd + 1) - nameEnd - 1);
     if (Trim(mime).empty()) {
-      sayEmpty(Field::kMime);
-    } else if (findings.bytes.control && HasControlByte(mime)) {
-      findings.Say(Finding::kControlByte, {Text(findings.FieldName(Field::kMime)), Quoted(mime)});
+      sayEmpty(Field::kMime, mime);
+    } else {
+      SayControlByte(findings, Field::kMime, mime);
     }
   }
   ExamineName(findings, number, pending);
@@ -267,8 +320,9 @@ void ExamineFileType(Findings& findings, std::uint64_t number, std::string_view 
 void ExamineValue(Findings& findings, const FieldOfRecord& field, std::string_view raw) {
   const std::string_view value = field.trimmed ? Trim(raw) : raw;
   if (value.empty()) {
-    findings.Say(Finding::kEmptyValue, {Text(findings.FieldName(field.field)),
-                                        Text(EmptyValues(std::span(&field, 1), true))});
+    findings.Say(
+        Finding::kEmptyValue, findings.At(raw),
+        {Text(findings.FieldName(field.field)), Text(EmptyValues(std::span(&field, 1), true))});
     return;
   }
   CheckBytes(findings, field.field, value, field.trimmed);
@@ -283,7 +337,7 @@ void ExamineValue(Findings& findings, const FieldOfRecord& field, std::string_vi
       SayDoubled(findings, findings.texts.startPageDoubled, value, '\\');
       break;
     case Field::kPort:
-      findings.Say(Finding::kBadPort, {Quoted(value)});
+      findings.Say(Finding::kBadPort, findings.At(value), {Quoted(value)});
       break;
     case Field::kPage:
       SayDoubled(findings, findings.texts.targetPageDoubled, value, '/');
@@ -313,17 +367,19 @@ void ExamineFields(Findings& findings, std::uint64_t number, std::string_view li
     const std::string_view unclosed = Trim(workingLine);
     const std::string empty = EmptyValues(fieldsOfRecord.subspan(present), false);
     if (!unclosed.empty()) {
-      findings.Say(Finding::kNoClosingMark, {Quoted(unclosed), Text(empty)});
+      findings.Say(Finding::kNoClosingMark, findings.At(unclosed), {Quoted(unclosed), Text(empty)});
     } else {
-      findings.Say(Finding::kFieldsMissing, {Number(present), Number(taken), Text(empty)});
+      // Said where the first missing field would begin.
+      findings.Say(Finding::kFieldsMissing, findings.At(workingLine),
+                   {Number(present), Number(taken), Text(empty)});
     }
   } else {
     // What follows the mark that closed the last field taken.
     const std::string_view rest = workingLine.substr(1);
     if (rest.find('>') != std::string_view::npos) {
-      findings.Say(Finding::kFieldsIgnored, {Number(taken), Quoted(rest)});
+      findings.Say(Finding::kFieldsIgnored, findings.At(rest), {Number(taken), Quoted(rest)});
     } else if (const std::string_view dropped = Trim(rest); !dropped.empty()) {
-      findings.Say(Finding::kTextDropped, {Quoted(dropped)});
+      findings.Say(Finding::kTextDropped, findings.At(dropped), {Quoted(dropped)});
     }
   }
   for (std::size_t i = 0; i < present; ++i) {
@@ -340,11 +396,11 @@ bool IsComment(std::string_view line) {
 }
 
 void ExamineLine(ListCheck& check, std::uint64_t number, std::string_view line, RecordKind kind,
-                 const LineDrops& drops, std::string& findingsText, std::string_view listStart) {
+                 const LineDrops& drops, LineFindings& found, std::string_view listStart) {
   if (check.utf16) {
     return;
   }
-  Findings findings{check, findingsText, KindsOfBytesIn(line)};
+  Findings findings{check, found, line, KindsOfBytesIn(line)};
   if (kind == RecordKind::kNone && IsComment(line)) {
     // A comment loses nothing; what it says of the list's text is said.
     ++check.comments;
@@ -394,7 +450,7 @@ bool QueueScannedLine(ListCheck& check, std::uint64_t number, std::string_view l
 }
 
 bool TestQueuedName(ListCheck& check, std::uint64_t& number, std::string_view& line,
-                    std::string& findingsText) {
+                    LineFindings& found) {
   if (check.queueSize == 0) {
     return false;
   }
@@ -403,23 +459,23 @@ bool TestQueuedName(ListCheck& check, std::uint64_t& number, std::string_view& l
   --check.queueSize;
   number = queued.number;
   line = queued.line;
-  findingsText.clear();
-  Findings findings{check, findingsText, {}};
+  found.clear();
+  Findings findings{check, found, line, {}};
   ExamineName(findings, number, queued.name);
   return true;
 }
 
-void DescribeEndOfTextInLine(ListCheck& check, std::string& findingsText) {
-  Findings findings{check, findingsText, {}};
-  findings.Say(Finding::kEndOfTextInLine);
+void DescribeEndOfTextInLine(ListCheck& check, std::size_t lineSize, LineFindings& found) {
+  Findings findings{check, found, {}, {}};
+  findings.Say(Finding::kEndOfTextInLine, lineSize);
 }
 
-void DescribeEndOfList(ListCheck& check, std::uint64_t unread, bool atLeast,
-                       std::string& findingsText) {
-  Findings findings{check, findingsText, {}};
+void DescribeEndOfList(ListCheck& check, std::uint64_t unread, bool atLeast, LineFindings& found) {
+  Findings findings{check, found, {}, {}};
+  // The 0x1A is the line's first byte.
   if (atLeast) {
-    findings.Say(Finding::kEndOfList, findings.texts.endOfListAtLeast, {Number(unread)});
+    findings.Say(Finding::kEndOfList, 0, findings.texts.endOfListAtLeast, {Number(unread)});
   } else {
-    findings.Say(Finding::kEndOfList, {Number(unread)});
+    findings.Say(Finding::kEndOfList, 0, {Number(unread)});
   }
 }

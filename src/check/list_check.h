@@ -33,6 +33,20 @@ struct QueuedName {
   PendingName name;
 };
 
+// What the check finds in one line: the findings' text, each after "; "
+// but the first, and the column (from 1, in bytes of the line as the reader
+// gave it) where the first of them begins, 0 while there is none.
+struct LineFindings {
+  std::string text;
+  std::size_t column = 0;
+
+  bool empty() const { return text.empty(); }
+  void clear() {
+    text.clear();
+    column = 0;
+  }
+};
+
 // What the check keeps from line to line.
 struct ListCheck {
   NameUses names;
@@ -44,6 +58,7 @@ struct ListCheck {
   bool utf8Decided = false;  // at the first line with a byte from 0x80 on
   bool carriageReturnLineEndsSaid = false;
   std::uint64_t comments = 0;
+  // The lines with each kind of finding (a line counted once a kind).
   std::array<std::uint64_t, kFindingKinds> found{};
   // Whether every line is examined whole, QueueScannedLine taking none:
   // the tests compare the two ways' reports.
@@ -60,14 +75,12 @@ struct ListCheck {
 // Whether `line` is a comment: its first non-blank text is ";", "#" or "//".
 bool IsComment(std::string_view line);
 
-// Appends to `findings`, each after "; " but the first, what the check
-// finds in line `number` (from 1) of the list: `line` as the reader gave
-// it, `kind` as the conversion takes it, `drops` what the reader took out,
-// and on the first line, `listStart` the list's first bytes. Appends
-// nothing for a line that converts as its author meant, a blank line or a
-// comment (counted).
+// Appends to `findings` what the check finds in line `number` (from 1) of the list: `line` as the
+// reader gave it, `kind` as the conversion takes it, `drops` what the reader took out, and on the
+// first line, `listStart` the list's first bytes. Appends nothing for a line that converts as its
+// author meant, a blank line or a comment (counted).
 void ExamineLine(ListCheck& check, std::uint64_t number, std::string_view line, RecordKind kind,
-                 const LineDrops& drops, std::string& findings, std::string_view listStart = {});
+                 const LineDrops& drops, LineFindings& findings, std::string_view listStart = {});
 
 // The quick way for a plain line of the reader's scanned part, with its
 // scan, when it is a record whose values the conversion all writes as they
@@ -86,13 +99,14 @@ inline bool QueueFull(const ListCheck& check) { return check.queueSize == ListCh
 // (valid while the reader's scanned lines are), and `findings` what it
 // finds, empty but for a repeat. False when the queue is empty.
 bool TestQueuedName(ListCheck& check, std::uint64_t& number, std::string_view& line,
-                    std::string& findings);
+                    LineFindings& findings);
 
-// The finding of a 0x1A that cuts a line's text.
-void DescribeEndOfTextInLine(ListCheck& check, std::string& findings);
+// The finding of a 0x1A that cuts the text of a line of `lineSize` bytes.
+void DescribeEndOfTextInLine(ListCheck& check, std::size_t lineSize, LineFindings& findings);
 
 // The finding of a 0x1A at the start of a line, which ends the list with
 // `unread` bytes after it, or `unread` and more when `atLeast`.
-void DescribeEndOfList(ListCheck& check, std::uint64_t unread, bool atLeast, std::string& findings);
+void DescribeEndOfList(ListCheck& check, std::uint64_t unread, bool atLeast,
+                       LineFindings& findings);
 
 #endif  // YARB2DUNQ_CHECK_LIST_CHECK_H_

@@ -16,12 +16,14 @@ namespace {
 using namespace std::string_view_literals;
 
 // The findings of one line, examined on its own as line 2 of a list.
-std::string FindingsOf(std::string_view line, const LineDrops& drops = {}) {
+LineFindings FoundIn(std::string_view line, const LineDrops& drops = {}) {
   ListCheck check;
-  std::string findings;
+  LineFindings findings;
   ExamineLine(check, 2, line, KindOfLine(line), drops, findings);
   return findings;
 }
+
+std::string FindingsOf(std::string_view line) { return FoundIn(line).text; }
 
 // The findings of each line of a list, examined in turn by one check.
 std::vector<std::string> FindingsOfLines(std::span<const std::string_view> lines) {
@@ -29,9 +31,9 @@ std::vector<std::string> FindingsOfLines(std::span<const std::string_view> lines
   std::vector<std::string> found;
   std::uint64_t number = 0;
   for (const std::string_view line : lines) {
-    std::string findings;
+    LineFindings findings;
     ExamineLine(check, ++number, line, KindOfLine(line), {}, findings);
-    found.push_back(findings);
+    found.push_back(findings.text);
   }
   return found;
 }
@@ -185,6 +187,64 @@ TEST_F(ListCheckTest, NamesWhatEachLineLoses) {
             "the port \"" + std::string(60, '9') + "...\" is not a number from 1 to 65535");
 }
 
+// The column of a finding is where its fault begins: the tag, the field,
+// the byte; a line's several findings are given at the first one's.
+TEST_F(ListCheckTest, GivesTheColumnWhereTheFaultBegins) {
+  const struct {
+    std::string_view line;
+    LineDrops drops;
+    std::size_t column;
+  } cases[] = {
+      {"SC>stats>C:\\s>i.htm>", {}, 1},
+      {"  SC>x>", {}, 3},
+      {"  plain text", {}, 3},
+      {" >a>", {}, 2},                            // the first ">", with no tag before it
+      {"CS>billing>D:\\b>index.html", {}, 17},    // the value not closed
+      {"CS>", {}, 4},                             // where the first missing field would be
+      {"CS>a>C:\\b>c>d>e>", {}, 13},              // the first field past those taken
+      {"CR>r>h>80>p>x", {}, 13},                  // the text dropped
+      {"FT>.txt>text/plain>   ; plain", {}, 20},  // all that is kept, blanks too
+      {"CS>>C:\\x>i>", {}, 4},                    // the empty value's place
+      {"FT>.css>>", {}, 9},
+      {"CS>docs >C:\\d>i>", {}, 8},  // the blank at the end
+      {"CS> docs>C:\\d>i>", {}, 4},
+      {"CS>docs\a>C:\\d>i>", {}, 8},  // the control byte
+      {"FT>.a>text/\x01>", {}, 12},
+      {"CS>Site>www>i.htm>", {}, 9},
+      {"CR>n>h> eighty >p>", {}, 9},  // the port as it is taken, trimmed
+      {"CR>board>host>80>/board/index.php>", {}, 18},
+      {"FT>.a>b/c>", {5, false, false}, 6},                       // where the CR stood
+      {"FT>.d>b/c>", {std::string_view::npos, true, false}, 11},  // the 0x1A, past the text
+      {"CS>Site>www>\\i.htm", {}, 13},  // the first finding's, not the root path's
+  };
+  for (const auto& testCase : cases) {
+    EXPECT_EQ(FoundIn(testCase.line, testCase.drops).column, testCase.column) << testCase.line;
+  }
+  // A repeated name, where the name stands; the first line with UTF-8,
+  // at its first sequence.
+  ListCheck check;
+  LineFindings findings;
+  ExamineLine(check, 1, "CS>site\xD0\xA4>C:\\w>i>", RecordKind::kServer, {}, findings);
+  EXPECT_EQ(findings.column, 8u);
+  findings.clear();
+  ExamineLine(check, 2, "CR>main>h>80>p>", RecordKind::kRedirect, {}, findings);
+  ExamineLine(check, 3, "CR>  MAIN>h>80>p>", RecordKind::kRedirect, {}, findings);
+  EXPECT_EQ(findings.text, "the name \"MAIN\" is taken by the redirect at line 2");
+  EXPECT_EQ(findings.column, 6u);
+}
+
+// The summary counts lines: a line with two findings of one kind counts
+// once under it.
+TEST_F(ListCheckTest, CountsALineOnceForEachKindItHas) {
+  ListCheck check;
+  LineFindings findings;
+  ExamineLine(check, 1, "CF>f>h\x7F>80>p\x7F>t>", RecordKind::kFrame, {}, findings);
+  EXPECT_EQ(findings.text,
+            "the host \"h^?\" holds a control byte, which is written; the page \"p^?\" holds a "
+            "control byte, which is written");
+  EXPECT_EQ(check.found[static_cast<std::size_t>(Finding::kControlByte)], 1u);
+}
+
 TEST_F(ListCheckTest, NamesARepeatedNameWithItsFirstLineByKind) {
   const std::string_view lines[] = {
       "CS>main>C:\\a>i>",    "CR>main>h>80>p>",   "CS>MAIN>D:\\b>i>",  "FT>.gif>image/gif>",
@@ -232,9 +292,9 @@ TEST_F(ListCheckTest, TakesTheRussianLettersAsCodePage1251Has) {
 TEST_F(ListCheckTest, SaysWhatALineLosesOnEveryLine) {
   ListCheck check;
   const auto examine = [&check](std::uint64_t number, std::string_view line, LineDrops drops) {
-    std::string findings;
+    LineFindings findings;
     ExamineLine(check, number, line, KindOfLine(line), drops, findings);
-    return findings;
+    return findings.text;
   };
   // A lone CR before a record's tag: lines ended by CR alone, said once. The
   // reader gives such a list as one line, its CRs dropped.
@@ -315,14 +375,14 @@ TEST_F(ListCheckTest, RecognisesTheEncodingWhereverItShows) {
   };
   for (const auto& testCase : cases) {
     ListCheck check;
-    std::string findings;
+    LineFindings findings;
     ExamineLine(check, 1, testCase.firstLine, KindOfLine(testCase.firstLine), {}, findings,
                 testCase.listStart);
-    EXPECT_EQ(findings, testCase.findings) << testCase.firstLine;
+    EXPECT_EQ(findings.text, testCase.findings) << testCase.firstLine;
     // Said once, at its first place.
     findings.clear();
     ExamineLine(check, 2, "FT>.a>b/c>", RecordKind::kFileType, {}, findings);
-    EXPECT_EQ(findings, "") << testCase.firstLine;
+    EXPECT_EQ(findings.text, "") << testCase.firstLine;
   }
 }
 
@@ -342,15 +402,17 @@ TEST_F(ListCheckTest, SaysUtf8OnceAtItsFirstLine) {
 
 TEST_F(ListCheckTest, DescribesTheEndOfTheListWithTheBytesNotRead) {
   ListCheck check;
-  std::string findings;
+  LineFindings findings;
   DescribeEndOfList(check, 1234, false, findings);
-  EXPECT_EQ(findings,
+  EXPECT_EQ(findings.text,
             "a Ctrl-Z at the start of the line ends the list; bytes after it not read: 1234");
+  EXPECT_EQ(findings.column, 1u);
   findings.clear();
   DescribeEndOfList(check, 67108864, true, findings);
-  EXPECT_EQ(findings,
+  EXPECT_EQ(findings.text,
             "a Ctrl-Z at the start of the line ends the list; bytes after it not read: 67108864 "
             "or more");
+  // Two lines, each with its own finding.
   EXPECT_EQ(check.found[static_cast<std::size_t>(Finding::kEndOfList)], 2u);
 }
 
@@ -381,7 +443,7 @@ TEST_F(ListCheckTest, SpeaksRussianWhenTheRunDoes) {
   EXPECT_EQ(ConvertFromCp1251(CheckTextOf(CheckText::kLinesReported), ConsoleCodePage::kUtf8),
             "Строк в отчёте");
   EXPECT_EQ(ConvertFromCp1251(FindingLabel(Finding::kEmptyValue), ConsoleCodePage::kUtf8),
-            "пустых значений");
+            "строк с пустым значением");
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ while IFS= read -r -d '' list; do
   status=0
   (cd "$work/cwd" && WINDIR=$work/windows "$program" --check >"$work/checked") || status=$?
   lists=$((lists + 1))
-  reported=$(grep -a -c '^list\.lst:[0-9]*: ' "$work/checked" || true)
+  reported=$(grep -a -c '^list\.lst:[0-9]*:[0-9]*: ' "$work/checked" || true)
   said=$(sed -n 's/^Lines reported - \([0-9]*\)\r$/\1/p' "$work/checked")
   if ! diff <(counts "$work/converted") <(counts "$work/checked") >/dev/null; then
     echo "FAIL: $list: the check's counts differ from the conversion's" >&2

@@ -14,5 +14,5 @@ if [[ -z $counted ]] || ((counted < 64 * 1024 * 1024 || counted >= 100 * 1024 * 
   fail "counted [$counted] bytes, not 64 MiB or more and less than the file"
 fi
 expect_stdout_checked list.lst 0 0 0 1 0 \
-  "list.lst:2: a Ctrl-Z at the start of the line ends the list; bytes after it not read: $counted or more: ^Z more" \
-  -- "Ctrl-Z ending the list early - 1"
+  "list.lst:2:1: a Ctrl-Z at the start of the line ends the list; bytes after it not read: $counted or more: ^Z more" \
+  -- "lines with a Ctrl-Z ending the list early - 1"

@@ -10,15 +10,15 @@ expect_stderr_empty
 expect_files yarb.lst
 expect_stdout "$BANNER_RU" "Файл Yarb.Ini прочитан..." "Файл настроек: $SETTINGS_SHOWN" \
   "Файл Yarb.Lst прочитан..." "Файл списка: $(shown_path "$CWD/yarb.lst")" \
-  'yarb.lst:3: строка пропущена: "SC" не CS, CR, CF или FT: SC>stats>C:\s>i.htm>' \
-  'yarb.lst:4: после "index.html" нет закрывающего ">": в Start Page будет записано "\": CS>billing>D:\b>index.html' \
-  'yarb.lst:5: порт "eighty" не число от 1 до 65535: CR>radio>radio.example.net>eighty>live.html>' \
-  'yarb.lst:6: текст после последнего ">" вошёл в тип файла: "text/plain": FT>.txt>text/plain' \
-  'yarb.lst:8: имя "ПОЧТА" уже занято: сервер в строке 7: CS>ПОЧТА>C:\q>i>' \
+  'yarb.lst:3:1: строка пропущена: "SC" не CS, CR, CF или FT: SC>stats>C:\s>i.htm>' \
+  'yarb.lst:4:17: после "index.html" нет закрывающего ">": в Start Page будет записано "\": CS>billing>D:\b>index.html' \
+  'yarb.lst:5:28: порт "eighty" не число от 1 до 65535: CR>radio>radio.example.net>eighty>live.html>' \
+  'yarb.lst:6:9: текст после последнего ">" вошёл в тип файла: "text/plain": FT>.txt>text/plain' \
+  'yarb.lst:8:4: имя "ПОЧТА" уже занято: сервер в строке 7: CS>ПОЧТА>C:\q>i>' \
   "" "Обработано:" "" "серверы - 4" "редиректы - 1" "фреймы - 0" "типы файлов - 1" \
-  "комментарии - 1" "Строк в отчёте - 5" "пропущено, тег не CS, CR, CF или FT - 1" \
-  'полей без закрывающего ">" - 1' 'текст после последнего ">" вошёл в тип файла - 1' \
-  "портов не от 1 до 65535 - 1" "повторённых имён - 1"
+  "комментарии - 1" "Строк в отчёте - 5" "строк пропущено, тег не CS, CR, CF или FT - 1" \
+  'строк с полем без закрывающего ">" - 1' 'строк, где текст после последнего ">" вошёл в тип файла - 1' \
+  "строк с портом не от 1 до 65535 - 1" "строк с уже занятым именем - 1"
 
 rm "$WINDOWS_DIR/YARB.INI"
 run LC_ALL=ru_RU.UTF-8 -- --check

@@ -20,17 +20,17 @@ for name in сайт/список.lst 站点/列表.lst; do
     expect_exit 3
     expect_stdout "$BANNER_EN" "Yarb.Ini Found..." "Settings file: $windows/YARB.INI" \
       "Yarb.Lst Found..." "List file: $CWD/$name" \
-      "$name:1: skipped: text, not a record (no \">\"); begin it with \";\" to make it a comment: привет" \
+      "$name:1:1: skipped: text, not a record (no \">\"); begin it with \";\" to make it a comment: привет" \
       "" "Founded:" "" "Servers - 0" "Redirects - 0" "Frames - 0" "file types - 0" \
-      "comments - 0" "Lines reported - 1" "skipped, text without \">\" - 1"
+      "comments - 0" "Lines reported - 1" "lines skipped, text without \">\" - 1"
     expect_stderr_empty
     run "WINDIR=$windows" LC_ALL=ru_RU.UTF-8 -- --check
     expect_exit 3
     expect_stdout "$BANNER_RU" "Файл Yarb.Ini прочитан..." "Файл настроек: $windows/YARB.INI" \
       "Файл Yarb.Lst прочитан..." "Файл списка: $CWD/$name" \
-      "$name:1: строка пропущена: это текст, а не запись (в нём нет \">\"); начните её с \";\", чтобы она стала комментарием: привет" \
+      "$name:1:1: строка пропущена: это текст, а не запись (в нём нет \">\"); начните её с \";\", чтобы она стала комментарием: привет" \
       "" "Обработано:" "" "серверы - 0" "редиректы - 0" "фреймы - 0" "типы файлов - 0" \
-      "комментарии - 0" "Строк в отчёте - 1" "пропущено, текст без \">\" - 1"
+      "комментарии - 0" "Строк в отчёте - 1" "строк пропущено, текст без \">\" - 1"
     expect_stderr_empty
   done
 done

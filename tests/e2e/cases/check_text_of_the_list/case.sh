@@ -19,16 +19,16 @@ else
   bom=$(printf '\xEF\xBB\xBF' | iconv -f CP1251 -t UTF-8)
 fi
 expect_stdout_checked text.lst 0 0 0 5 0 \
-  "text.lst:1: the list is saved as UTF-8 with a byte order mark, which hides the first tag; save it as ANSI text; skipped: \"${bom}FT\" is not CS, CR, CF or FT: ${bom}FT>.a>x/a>" \
-  'text.lst:2: the lines end with CR alone and are read as one line; save the list with CR LF line ends: FT>.b>x/b>FT>.c>x/c>FT>.d>x/d>' \
-  'text.lst:3: a CR inside the line is dropped: FT>.e>xx/e>' \
-  'text.lst:4: a Ctrl-Z ends the line'\''s text; the rest of the line is not read: FT>.f>x/f>' \
-  'text.lst:5: a Ctrl-Z ends the line'\''s text; the rest of the line is not read: FT>.g>x/g>' \
-  'text.lst:6: the MIME type "^[[31mred" holds a control byte, which is written: FT>.h>^[[31mred>' \
-  'text.lst:7: a Ctrl-Z at the start of the line ends the list; bytes after it not read: 14: ^Z' \
-  -- 'skipped, tag not CS, CR, CF or FT - 1' 'values with control bytes - 1' \
-  'UTF-8 byte order mark - 1' 'lines ended by CR alone - 1' 'CR inside a line - 1' \
-  'Ctrl-Z inside a line - 2' 'Ctrl-Z ending the list early - 1'
+  "text.lst:1:1: the list is saved as UTF-8 with a byte order mark, which hides the first tag; save it as ANSI text; skipped: \"${bom}FT\" is not CS, CR, CF or FT: ${bom}FT>.a>x/a>" \
+  'text.lst:2:11: the lines end with CR alone and are read as one line; save the list with CR LF line ends: FT>.b>x/b>FT>.c>x/c>FT>.d>x/d>' \
+  'text.lst:3:8: a CR inside the line is dropped: FT>.e>xx/e>' \
+  'text.lst:4:11: a Ctrl-Z ends the line'\''s text; the rest of the line is not read: FT>.f>x/f>' \
+  'text.lst:5:11: a Ctrl-Z ends the line'\''s text; the rest of the line is not read: FT>.g>x/g>' \
+  'text.lst:6:7: the MIME type "^[[31mred" holds a control byte, which is written: FT>.h>^[[31mred>' \
+  'text.lst:7:1: a Ctrl-Z at the start of the line ends the list; bytes after it not read: 14: ^Z' \
+  -- 'lines skipped, tag not CS, CR, CF or FT - 1' 'lines with a control byte in a value - 1' \
+  'lines telling of a UTF-8 byte order mark - 1' 'lines telling of lines ended by CR alone - 1' 'lines with a CR inside - 1' \
+  'lines cut by a Ctrl-Z - 2' 'lines with a Ctrl-Z ending the list early - 1'
 
 # A list saved by Notepad as "Unicode" (UTF-16; here without its byte
 # order mark, and with a blank first line): said once, on its first line,
@@ -38,5 +38,5 @@ printf '\r\nCS>a>C:\\a>i>\r\nFT>.b>x/b>\r\n' | iconv -f ASCII -t UTF-16LE >"$CWD
 run -- --check
 expect_exit 3
 expect_stdout_checked unicode.lst 0 0 0 0 0 \
-  'unicode.lst:1: the list is saved as Unicode (UTF-16); save it as ANSI text: ^@' \
-  -- 'Unicode (UTF-16) - 1'
+  'unicode.lst:1:1: the list is saved as Unicode (UTF-16); save it as ANSI text: ^@' \
+  -- 'lines telling of Unicode (UTF-16) - 1'
