@@ -296,9 +296,10 @@ usage_lines() {
       "и пишет каждую запись списка в DUNQ_servers.lst в текущей папке,"
       "очищая прежний файл с этим именем. С --check ничего не пишет, а называет"
       "каждую строку списка, которую перенос пропустит, обрежет, опустошит или"
-      "запишет не так; пустые строки, комментарии (строки, которые начинаются с"
-      '";", "#" или "//") и Ctrl-Z в конце файла потерей не считаются; в конце'
-      "идут счётчики, комментарии и находки по причинам." ""
+      "запишет не так, с колонкой, где начинается ошибка; пустые строки,"
+      'комментарии (строки, которые начинаются с ";", "#" или "//") и Ctrl-Z'
+      "в конце файла потерей не считаются; в конце идут счётчики, комментарии и"
+      "строки по причинам." ""
       "Код выхода: 0 работа доведена до конца, или проверка ничего не нашла;"
       "1 ошибка файловой операции (о ней сказано в потоке ошибок), или читатель"
       "канала проверки перестал читать; 2 аргумент, которого программа не"
@@ -317,9 +318,10 @@ usage_lines() {
       "and writes every record of that list to DUNQ_servers.lst in the current"
       "folder, emptying a file of that name. With --check it writes nothing and"
       "names each line of the list that the conversion would skip, cut, empty or"
-      'write oddly; blank lines, comments (lines that begin with ";", "#" or'
-      '"//") and a Ctrl-Z at the end of the file are no loss, and it ends with'
-      "the counts, the comments, and the findings by reason." ""
+      "write oddly, with the column where the fault begins; blank lines, comments"
+      '(lines that begin with ";", "#" or "//") and a Ctrl-Z at the end of the'
+      "file are no loss, and it ends with the counts, the comments, and the lines"
+      "by reason." ""
       "Exit code: 0 the run completed, or the check found nothing to report;"
       "1 a file operation failed (reported on standard error), or the reader"
       "of the check's pipe stopped reading; 2 an argument that the program does"
@@ -352,7 +354,8 @@ fi
 #                       [REPORT_LINE...] [-- COUNT_BY_REASON...]: standard
 # output is that of an English check of the list LIST_NAME in the working
 # directory that found both files, reported these lines, counted these
-# records and comments, and these findings by reason ("names repeated - 2").
+# records and comments, and these lines by reason ("lines with a name
+# taken before - 2").
 expect_stdout_checked() {
   local list=$1 counts=("${@:2:5}") reports=() reasons=()
   shift 6

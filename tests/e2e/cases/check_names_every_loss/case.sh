@@ -3,7 +3,7 @@
 # conversion would skip, cut, empty or write oddly, with its number, in the
 # order of the list and with what the output writes instead; it ends with
 # the counts that a run would print, the comments, the lines reported and
-# the findings by reason, and exit code 3. The list is written as an
+# the lines by reason, and exit code 3. The list is written as an
 # administrator writes one: CR LF, lowercase tags, blank lines, comments,
 # typos, and values that DUNQ's list cannot hold as they stand.
 settings $'[Server]\r\nList File=yarb.lst\r\n'
