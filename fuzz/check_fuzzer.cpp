@@ -7,7 +7,9 @@
 // writes with a value empty or not as it stands (found here by rules of
 // its own), unless it said that the list is UTF-16; and the report must be
 // the same when every line is examined whole, without the quick way for
-// clean records.
+// clean records. Each mend offered, on the line after its report, must be
+// a comment or a record whose conversion writes every value as it stands
+// (by the same rules of its own).
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -40,10 +42,24 @@ struct Reports {
   std::uint64_t lastNumber = 0;
   std::vector<std::uint64_t> numbers;
   std::vector<std::string> lines;
+  std::vector<std::string> mends;  // those shown whole
 };
+
+// What goes before a mend, and how much of a line a report shows whole.
+constexpr std::string_view kMendLabel = "  mend: ";
+constexpr std::size_t kMostShown = 100;
 
 void TakeReport(void* context, std::string_view reportLine, std::size_t /*pathSize*/) {
   auto& reports = *static_cast<Reports*>(context);
+  if (reportLine.starts_with(kMendLabel)) {
+    Check(!reports.lines.empty() && !reports.lines.back().starts_with(kMendLabel));
+    reports.lines.emplace_back(reportLine);
+    const std::string_view mend = reportLine.substr(kMendLabel.size());
+    if (mend.size() <= kMostShown) {
+      reports.mends.emplace_back(mend);
+    }
+    return;
+  }
   Check(reportLine.starts_with("list:"));
   std::string_view rest = reportLine.substr(5);
   const auto takeNumber = [&rest]() {
@@ -206,6 +222,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(TakeCounts() == converted);
     Check(plainReports.lines == reports.lines && plain.found == check.found &&
           plain.comments == check.comments);
+  }
+
+  for (const std::string& mend : reports.mends) {
+    const RecordKind kind = KindOfLine(mend);
+    Check(kind == RecordKind::kNone ? IsComment(mend) : !WritesAValueOddly(mend, kind));
   }
 
   if (check.found[static_cast<std::size_t>(Finding::kUtf16)] == 0) {

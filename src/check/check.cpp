@@ -121,12 +121,23 @@ std::uint64_t CheckList(LineReader& list, std::string_view listName, const Repor
     sink.put(sink.context, report, shownListName.size());
     ++reported;
   };
+  // A mend goes on the line after its report, shown as the line is.
+  const auto putMend = [&](const LineFindings& lineFindings) {
+    if (lineFindings.mend.empty()) {
+      return;
+    }
+    report.assign(CheckTextOf(CheckText::kMend));
+    AppendLineAround(report, lineFindings.mend, lineFindings.column);
+    sink.put(sink.context, report, 0);
+    ++check.mended;
+  };
   const auto put = [&](std::uint64_t lineNumber, const LineFindings& lineFindings,
                        std::string_view line) {
     report.clear();
     AppendReportLine(report, shownListName, lineNumber, lineFindings.column, lineFindings.text,
                      line);
     putReport();
+    putMend(lineFindings);
   };
   // Reports the held line, its 0x1A said first unless it ended the list.
   const auto release = [&](bool markEndedList) {
@@ -151,6 +162,7 @@ std::uint64_t CheckList(LineReader& list, std::string_view listName, const Repor
                        held.findings.text);
       report += *shown;
       putReport();
+      putMend(held.findings);
     }
   };
   const auto examine = [&](std::string_view line, RecordKind kind, const LineDrops& drops) {
@@ -276,6 +288,10 @@ std::uint64_t CheckListFile() {
       CountLine(CheckTextOf(CheckText::kComments), static_cast<std::int64_t>(check.comments)));
   PrintAnsiLine(
       CountLine(CheckTextOf(CheckText::kLinesReported), static_cast<std::int64_t>(reported)));
+  if (check.mended != 0) {
+    PrintAnsiLine(CountLine(CheckTextOf(CheckText::kLinesWithAMend),
+                            static_cast<std::int64_t>(check.mended)));
+  }
   for (std::size_t kind = 0; kind < kFindingKinds; ++kind) {
     if (check.found[kind] != 0) {
       PrintAnsiLine(CountLine(FindingLabel(static_cast<Finding>(kind)),

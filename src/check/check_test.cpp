@@ -37,7 +37,8 @@ Checked CheckOf(std::string_view list, std::size_t pieceSize, bool plainOnly) {
   checked.check.plainOnly = plainOnly;
   const std::uint64_t reported =
       CheckList(reader, "l", {TakeReport, &checked.reports}, checked.check);
-  EXPECT_EQ(reported, checked.reports.size());
+  // Each line reported, each followed by its mend where it has one.
+  EXPECT_EQ(reported + checked.check.mended, checked.reports.size());
   return checked;
 }
 

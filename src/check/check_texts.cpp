@@ -90,7 +90,8 @@ constexpr std::array<Texts, 2> kTexts = {{
          "List file: not named (\"List File\" of section [Server] is missing or empty)",
          "List file: not named (\"List File\" of section [Server] is longer than any file "
          "name)",
-         "The settings file cannot be read:", "Lines reported", "comments"},
+         "The settings file cannot be read:", "Lines reported", "comments",
+         "  mend: ", "Lines with a mend"},
     },
     {
         {
@@ -176,7 +177,8 @@ constexpr std::array<Texts, 2> kTexts = {{
          "или он пуст)"_cp1251,
          "Файл списка: не назван (значение ключа \"List File\" раздела [Server] длиннее "
          "любого имени файла)"_cp1251,
-         "Файл настроек не читается:"_cp1251, "Строк в отчёте"_cp1251, "комментарии"_cp1251},
+         "Файл настроек не читается:"_cp1251, "Строк в отчёте"_cp1251, "комментарии"_cp1251,
+         "  исправление: "_cp1251, "Строк с исправлением"_cp1251},
     },
 }};
 

@@ -66,7 +66,7 @@ struct Texts {
   // the text would be ruined; only the mark is to go.
   std::string_view byteOrderMarkBeforeAnsi;
   std::array<std::string_view, 4> kindNames;   // server, redirect, frame, file type
-  std::array<std::string_view, 7> checkTexts;  // by CheckText
+  std::array<std::string_view, 9> checkTexts;  // by CheckText
 };
 
 constexpr std::size_t FindingIndex(Finding kind) { return static_cast<std::size_t>(kind); }
@@ -119,6 +119,8 @@ enum class CheckText {
   kSettingsFileUnreadable,  // the error report follows
   kLinesReported,           // the label of the count of lines reported
   kComments,                // the label of the count of comment lines
+  kMend,                    // before a line's mend, on the line after its report
+  kLinesWithAMend,          // the label of the count of lines given a mend
 };
 std::string_view CheckTextOf(CheckText text);
 

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <span>
 
+#include "check/mend.h"
 #include "platform/ascii.h"
 
 namespace {
@@ -388,6 +389,37 @@ void ExamineFields(Findings& findings, std::uint64_t number, std::string_view li
   ExamineName(findings, number, name);
 }
 
+// What a line says that a mend of its own text cannot answer: a repeated
+// name, the list's encoding and line ends, bytes that the reader took out.
+constexpr std::uint32_t kFindingsNoMendAnswers =
+    1U << FindingIndex(Finding::kNameRepeated) | 1U << FindingIndex(Finding::kUtf8ByteOrderMark) |
+    1U << FindingIndex(Finding::kUtf16) | 1U << FindingIndex(Finding::kUtf8) |
+    1U << FindingIndex(Finding::kCarriageReturnLineEnds) |
+    1U << FindingIndex(Finding::kLoneCarriageReturn) |
+    1U << FindingIndex(Finding::kEndOfTextInLine) | 1U << FindingIndex(Finding::kEndOfList);
+
+// Whether `line` checks clean as a line of a list whose text raises nothing.
+bool ChecksClean(std::string_view line) {
+  ListCheck scratch;
+  scratch.mends = false;
+  scratch.encodingSaid = true;
+  scratch.utf8Decided = true;
+  LineFindings found;
+  ExamineLine(scratch, 2, line, KindOfLine(line), {}, found);
+  return found.empty();
+}
+
+// The line's mend, when its findings have one and it checks clean.
+void OfferMend(const Findings& findings) {
+  if (!findings.check.mends || (findings.kindsSaid & kFindingsNoMendAnswers) != 0) {
+    return;
+  }
+  std::string mend = MendOf(findings.line);
+  if (!mend.empty() && ChecksClean(mend)) {
+    findings.found.mend = std::move(mend);
+  }
+}
+
 }  // namespace
 
 bool IsComment(std::string_view line) {
@@ -425,6 +457,9 @@ void ExamineLine(ListCheck& check, std::uint64_t number, std::string_view line, 
     case RecordKind::kFrame:
       ExamineFields(findings, number, line, kind);
       break;
+  }
+  if (!found.empty()) {
+    OfferMend(findings);
   }
 }
 

@@ -36,14 +36,18 @@ struct QueuedName {
 // What the check finds in one line: the findings' text, each after "; "
 // but the first, and the column (from 1, in bytes of the line as the reader
 // gave it) where the first of them begins, 0 while there is none.
+// With them, the line as it should be written, where each of its faults
+// has one sure mend and the mended line checks clean; empty where not.
 struct LineFindings {
   std::string text;
   std::size_t column = 0;
+  std::string mend;
 
   bool empty() const { return text.empty(); }
   void clear() {
     text.clear();
     column = 0;
+    mend.clear();
   }
 };
 
@@ -58,11 +62,15 @@ struct ListCheck {
   bool utf8Decided = false;  // at the first line with a byte from 0x80 on
   bool carriageReturnLineEndsSaid = false;
   std::uint64_t comments = 0;
+  std::uint64_t mended = 0;  // lines reported with a mend
   // The lines with each kind of finding (a line counted once a kind).
   std::array<std::uint64_t, kFindingKinds> found{};
   // Whether every line is examined whole, QueueScannedLine taking none:
   // the tests compare the two ways' reports.
   bool plainOnly = false;
+  // Whether a line with findings is given its mend (not while a mend
+  // itself is checked).
+  bool mends = true;
   // The queued names, oldest first, in a ring: a table larger than the
   // processor's cache answers a name only after a wait for memory, and the
   // waits of a few names overlap when each is asked for lines ahead.

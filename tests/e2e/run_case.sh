@@ -353,24 +353,34 @@ fi
 # expect_stdout_checked LIST_NAME SERVERS REDIRECTS FRAMES FILE_TYPES COMMENTS
 #                       [REPORT_LINE...] [-- COUNT_BY_REASON...]: standard
 # output is that of an English check of the list LIST_NAME in the working
-# directory that found both files, reported these lines, counted these
-# records and comments, and these lines by reason ("lines with a name
-# taken before - 2").
+# directory that found both files, reported these lines (each followed by
+# its "  mend: " line where it has one), counted these records and
+# comments, and these lines by reason ("lines with a name taken before -
+# 2").
 expect_stdout_checked() {
-  local list=$1 counts=("${@:2:5}") reports=() reasons=()
+  local list=$1 counts=("${@:2:5}") reports=() reasons=() reported=0 mended=0
   shift 6
   while (($#)) && [[ $1 != -- ]]; do
     reports+=("$1")
+    if [[ $1 == "  mend: "* ]]; then
+      mended=$((mended + 1))
+    else
+      reported=$((reported + 1))
+    fi
     shift
   done
   if (($#)); then
     reasons=("${@:2}")
   fi
+  local mends=()
+  if ((mended > 0)); then
+    mends=("Lines with a mend - $mended")
+  fi
   expect_stdout "$BANNER_EN" "Yarb.Ini Found..." "Settings file: $SETTINGS_SHOWN" \
     "Yarb.Lst Found..." "List file: $(shown_path "$CWD/$list")" "${reports[@]}" "" "Founded:" "" \
     "Servers - ${counts[0]}" "Redirects - ${counts[1]}" "Frames - ${counts[2]}" \
-    "file types - ${counts[3]}" "comments - ${counts[4]}" "Lines reported - ${#reports[@]}" \
-    "${reasons[@]}"
+    "file types - ${counts[3]}" "comments - ${counts[4]}" "Lines reported - $reported" \
+    "${mends[@]}" "${reasons[@]}"
 }
 
 # expect_shown_safely FILE COUNT PREFIX: FILE (standard output, or what the

@@ -16,20 +16,27 @@ expect_files yarb.lst DUNQ_servers.lst
 expect_file DUNQ_servers.lst "the list of an earlier run"
 expect_stdout_checked yarb.lst 16 5 3 7 2 \
   'yarb.lst:4:1: skipped: "SC" is not CS, CR, CF or FT: SC>stats>C:\www\stats>index.html>' \
+  '  mend: CS>stats>C:\www\stats>index.html>' \
   'yarb.lst:7:1: skipped: "RC" is not CS, CR, CF or FT: RC>old>old.example.net>80>index.html>' \
+  '  mend: CR>old>old.example.net>80>index.html>' \
   'yarb.lst:8:1: skipped: "CR:download" is not CS, CR, CF or FT: CR:download>files.example.net>80>get.html>' \
   'yarb.lst:9:31: "index.html" has no closing ">": Start Page will be "\": CS>billing>D:\inetpub\billing>index.html' \
+  '  mend: CS>billing>D:\inetpub\billing>index.html>' \
   'yarb.lst:10:11: "D:\inetpub\legacy" has no closing ">": Root Drive and Root Directory will be empty, Start Page will be "\": CS>legacy>D:\inetpub\legacy' \
   'yarb.lst:11:4: the record has 0 of its 3 fields: Create Server, Root Drive and Root Directory will be empty, Start Page will be "\": CS>' \
   'yarb.lst:12:31: the page "/board/index.php" begins with "/", so it is written "//board/index.php": CR>board>board.example.net>80>/board/index.php>' \
+  '  mend: CR>board>board.example.net>80>board/index.php>' \
   'yarb.lst:13:28: the port "eighty" is not a number from 1 to 65535: CR>radio>radio.example.net>eighty>live.html>' \
   'yarb.lst:15:4: the name "main" is taken by the server at line 2: CS>main>E:\mirror>index.html>' \
   'yarb.lst:16:13: the root path "intranet" has no drive letter or \\server\share: Root Drive will be empty, Root Directory "intranet": CS>intranet>intranet>default.htm>' \
   'yarb.lst:17:17: the start page "\index.html" begins with "\", so it is written "\\index.html": CS>docs>C:\docs>\index.html>' \
+  '  mend: CS>docs>C:\docs>index.html>' \
   'yarb.lst:18:21: fields past the 3 it takes are ignored: "old>": CS>extra>C:\x>i.htm>old>' \
   'yarb.lst:19:44: text after the last ">" is dropped: "; the old title": CF>maps>maps.example.net>80>map.html>Maps> ; the old title' \
   'yarb.lst:21:1: skipped: "TF" is not CS, CR, CF or FT: TF>.zip>application/zip>' \
+  '  mend: FT>.zip>application/zip>' \
   'yarb.lst:22:1: skipped: "F T" is not CS, CR, CF or FT: F T>.svg>image/svg+xml>' \
+  '  mend: FT>.svg>image/svg+xml>' \
   'yarb.lst:23:1: skipped: text, not a record (no ">"); begin it with ";" to make it a comment: FT .ico image/x-icon' \
   'yarb.lst:24:20: text after the last ">" is kept in the file type: "   ; plain text": FT>.txt>text/plain>   ; plain text' \
   'yarb.lst:25:1: skipped: "FTP" is not CS, CR, CF or FT: FTP>.bin>application/octet-stream>' \
@@ -40,9 +47,11 @@ expect_stdout_checked yarb.lst 16 5 3 7 2 \
   'yarb.lst:31:4: the file type is empty: File Type will be ":"; the MIME type is empty: File Type will be ":": FT>>' \
   'yarb.lst:32:25: the start page is empty: Start Page will be "\": CS>blog>C:\Inetpub\blog>>' \
   'yarb.lst:33:4: the name "^Iintranet2^I" begins and ends with blanks, which are written: CS>^Iintranet2^I>C:\i>i>' \
+  '  mend: CS>intranet2>C:\i>i>' \
   'yarb.lst:34:7: the name "nul^@name" holds a control byte, which is written: CR>nul^@name>h.example.net>80>p>' \
   'yarb.lst:35:26: the page "p^[[2J" holds a control byte, which is written: CF>cls>h.example.net>80>p^[[2J>t>' \
   'yarb.lst:36:9: the name "docs2 " ends with a blank, which is written: CS>docs2 >C:\d>i>' \
+  '  mend: CS>docs2>C:\d>i>' \
   'yarb.lst:37:8: the root path "\\nas01" is not \\server\share: Root Drive will be "\", Root Directory "nas01": CS>nas>\\nas01>i>' \
   'yarb.lst:38:8: the root path "\\" is not \\server\share: Root Drive will be "\", Root Directory "": CS>unc>\\>i>' \
   'yarb.lst:39:10: the root path "1:\www" begins with "1:", which is not a drive letter: Root Drive will be "1", Root Directory "\www": CS>digit>1:\www>i>' \
