@@ -54,8 +54,9 @@ void TakeReport(void* context, std::string_view reportLine, std::size_t /*pathSi
   if (reportLine.starts_with(kMendLabel)) {
     Check(!reports.lines.empty() && !reports.lines.back().starts_with(kMendLabel));
     reports.lines.emplace_back(reportLine);
+    // Whole, with no control byte shown in caret notation.
     const std::string_view mend = reportLine.substr(kMendLabel.size());
-    if (mend.size() <= kMostShown) {
+    if (mend.size() <= kMostShown && mend.find('^') == std::string_view::npos) {
       reports.mends.emplace_back(mend);
     }
     return;

@@ -268,7 +268,9 @@ std::string MendOf(std::string_view line) {
     }
     mended = TagText(kind);
   } else {
-    mended = typedTag;
+    // As typed, but for the blanks and control bytes before it, which the
+    // conversion passes over.
+    mended = Trim(typedTag);
   }
   // The last value typed without its closing ">".
   std::string_view rest = parts.back();

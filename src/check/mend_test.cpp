@@ -13,6 +13,8 @@
 
 namespace {
 
+using namespace std::string_view_literals;
+
 // The mend that the check offers for `line`, examined as line 2 of a list
 // whose text raised nothing before.
 std::string MendOffered(std::string_view line) {
@@ -98,6 +100,10 @@ TEST_F(MendTest, MendsWhatHasOneReading) {
       // A page that begins with its label's mark.
       {"CR>board>host>80>/board/index.php>", "CR>board>host>80>board/index.php>"},
       {"CS>docs>C:\\docs>\\index.html>", "CS>docs>C:\\docs>index.html>"},
+      // A known tag keeps its letters, but not what the conversion passes
+      // over before it.
+      {" cs > a>C:\\a>i>", "cs>a>C:\\a>i>"},
+      {"\0\0FT> .m>text/m>"sv, "FT>.m>text/m>"},
       // Several mends on one line.
       {"SC> docs>C:\\d>\\i.htm", "CS>docs>C:\\d>i.htm>"},
       // Only what has a fault is changed: C:/www names its drive.
