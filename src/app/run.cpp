@@ -77,6 +77,13 @@ int RunSequence(const CommandLine& commandLine) {
       break;
   }
   const bool checking = commandLine.request == Request::kCheck;
+  const std::string mendedCopy(commandLine.mendedCopy);
+  // Nothing is ever written over a file: a name that something has is
+  // refused before any file is read.
+  if (!mendedCopy.empty() && platform::NameTaken(mendedCopy)) {
+    PrintErrorLine(CopyNameTakenText(mendedCopy));
+    return kExitRefused;
+  }
   if (checking) {
     EndQuietlyWhenReaderGoes();
   }
@@ -85,7 +92,7 @@ int RunSequence(const CommandLine& commandLine) {
     return checking ? kExitCheckReported : kExitCompleted;
   }
   if (checking) {
-    return CheckListFile() == 0 ? kExitCompleted : kExitCheckReported;
+    return CheckListFile(mendedCopy) == 0 ? kExitCompleted : kExitCheckReported;
   }
   ConvertListFile();
   return kExitCompleted;

@@ -15,15 +15,19 @@ struct UsageParts {
   std::string_view beforeWindowsDirectoryOrigin;
   std::string_view afterWindowsDirectoryOrigin;
   std::string_view checkOption;
+  std::string_view mendOptionName;
+  std::string_view mendOption;
   std::string_view helpOption;
   std::string_view versionOption;
   std::string_view refusedArgument;
+  std::string_view refusedMend;
+  std::string_view copyNameTaken;  // the name goes before it
 };
 
 // Indexed by Language - 1.
 constexpr std::array<UsageParts, 2> kUsage = {{
     {
-        "Usage: yarb2dunq [--check | --help | --version]\r\n"
+        "Usage: yarb2dunq [--check [--mend FILE] | --help | --version]\r\n"
         "\r\n"
         "Converts the list file of the YARB web server into the list of the DUNQ\r\n"
         "web server. Run it with no arguments in the folder where the new list\r\n"
@@ -46,12 +50,17 @@ constexpr std::array<UsageParts, 2> kUsage = {{
         "not take; 3 the check found lines to report, or did not find YARB.INI or\r\n"
         "the list.\r\n",
         "check the list, write nothing",
+        "--mend FILE",
+        "with --check, also write a copy of the list with\r\n"
+        "              every sure mend made to FILE, a new file",
         "show this text and exit",
         "show the version and exit",
         "unknown argument",
+        "goes with --check and the name of a new file:",
+        "is there already: the mended copy is never written over a file",
     },
     {
-        "Использование: yarb2dunq [--check | --help | --version]\r\n"
+        "Использование: yarb2dunq [--check [--mend ФАЙЛ] | --help | --version]\r\n"
         "\r\n"
         "Переносит список веб-сервера YARB в список веб-сервера DUNQ. Запускается\r\n"
         "без аргументов в папке, где должен лежать новый список.\r\n"
@@ -73,9 +82,14 @@ constexpr std::array<UsageParts, 2> kUsage = {{
         "принимает; 3 проверка нашла строки для отчёта или не нашла YARB.INI либо\r\n"
         "список.\r\n"_cp1251,
         "проверить список, ничего не записывая"_cp1251,
+        "--mend ФАЙЛ"_cp1251,
+        "с --check ещё и записать в новый ФАЙЛ копию\r\n"
+        "              списка со всеми верными исправлениями"_cp1251,
         "показать этот текст и выйти"_cp1251,
         "показать версию и выйти"_cp1251,
         "неизвестный аргумент"_cp1251,
+        "идёт с --check и именем нового файла:"_cp1251,
+        "уже есть: исправленная копия никогда не пишется поверх файла"_cp1251,
     },
 }};
 
@@ -99,7 +113,8 @@ std::string ForConsole(const std::string& text) {
 CommandLine ReadCommandLine(std::span<const char* const> arguments, bool slashAsksForHelp) {
   CommandLine commandLine;
   bool check = false;
-  for (const std::string_view argument : arguments) {
+  for (std::size_t at = 0; at < arguments.size(); ++at) {
+    const std::string_view argument = arguments[at];
     if (argument == "--help" || (slashAsksForHelp && argument == "/?")) {
       if (commandLine.request == Request::kConvert) {
         commandLine.request = Request::kHelp;
@@ -110,9 +125,15 @@ CommandLine ReadCommandLine(std::span<const char* const> arguments, bool slashAs
       }
     } else if (argument == "--check") {
       check = true;
+    } else if (argument == "--mend" && at + 1 < arguments.size() &&
+               commandLine.mendedCopy.empty() && !std::string_view(arguments[at + 1]).empty()) {
+      commandLine.mendedCopy = arguments[++at];
     } else {
-      return {Request::kRefused, argument};
+      return {Request::kRefused, argument, {}};
     }
+  }
+  if (!commandLine.mendedCopy.empty() && !check && commandLine.request == Request::kConvert) {
+    return {Request::kRefused, "--mend", {}};
   }
   if (check && commandLine.request == Request::kConvert) {
     commandLine.request = Request::kCheck;
@@ -126,18 +147,34 @@ std::string UsageText() {
   text += platform::kWindowsDirectoryOrigin;
   text += parts.afterWindowsDirectoryOrigin;
   AppendOption(text, "--check", parts.checkOption);
+  AppendOption(text, parts.mendOptionName, parts.mendOption);
   AppendOption(text, platform::kSlashAsksForHelp ? "--help, /?" : "--help", parts.helpOption);
   AppendOption(text, "--version", parts.versionOption);
   return ForConsole(text);
 }
 
+// The argument is text of the system's ANSI code page, like the list's.
+constexpr std::size_t kMostOfArgumentShown = 60;
+
 std::string RefusedArgumentText(std::string_view argument) {
   std::string text = "yarb2dunq: ";
-  text += Parts().refusedArgument;
+  if (argument == "--mend") {
+    text += "\"--mend\" ";
+    text += Parts().refusedMend;
+    text += " --check --mend NEW.lst";
+  } else {
+    text += Parts().refusedArgument;
+    text += ' ';
+    AppendQuoted(text, argument, kMostOfArgumentShown);
+  }
+  return platform::AnsiToConsole(text);
+}
+
+std::string CopyNameTakenText(std::string_view name) {
+  std::string text = "yarb2dunq: ";
+  AppendQuoted(text, name, kMostOfArgumentShown);
   text += ' ';
-  // The argument is text of the system's ANSI code page, like the list's.
-  constexpr std::size_t kMostShown = 60;
-  AppendQuoted(text, argument, kMostShown);
+  text += Parts().copyNameTaken;
   return platform::AnsiToConsole(text);
 }
 

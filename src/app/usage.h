@@ -21,11 +21,14 @@ struct CommandLine {
   Request request = Request::kConvert;
   // The first argument refused, for kRefused.
   std::string_view refused;
+  // For kCheck: where the mended copy of the list goes, when asked for.
+  std::string_view mendedCopy;
 };
 
-// Any argument but "--check", "--help" and "--version" (and "/?", where
-// `slashAsksForHelp`) is refused; else the first request for the usage or
-// the version decides, then "--check".
+// Any argument but "--check", "--mend FILE", "--help" and "--version" (and
+// "/?", where `slashAsksForHelp`) is refused, as is "--mend" without a file
+// name, twice, or without "--check"; else the first request for the usage
+// or the version decides, then "--check".
 CommandLine ReadCommandLine(std::span<const char* const> arguments, bool slashAsksForHelp);
 
 // The usage in the chosen Language, as the console shows it, without the
@@ -34,6 +37,10 @@ std::string UsageText();
 
 // The line that names a refused argument, as the console shows it.
 std::string RefusedArgumentText(std::string_view argument);
+
+// The line that refuses a mended copy's name that something already has,
+// as the console shows it.
+std::string CopyNameTakenText(std::string_view name);
 
 // "yarb2dunq" and the version.
 std::string_view VersionText();

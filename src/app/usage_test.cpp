@@ -16,6 +16,7 @@ TEST(Usage, AnyOtherArgumentIsRefusedAndTheFirstRequestDecides) {
     bool slashAsksForHelp;
     Request request;
     std::string_view refused;
+    std::string_view mendedCopy = {};
   } cases[] = {
       {{}, false, Request::kConvert, ""},
       {{"--check"}, false, Request::kCheck, ""},
@@ -36,12 +37,24 @@ TEST(Usage, AnyOtherArgumentIsRefusedAndTheFirstRequestDecides) {
       {{"/?"}, false, Request::kRefused, "/?"},
       {{"/?"}, true, Request::kHelp, ""},
       {{"--check", "/?"}, true, Request::kHelp, ""},
+      // "--mend" takes the next argument, whatever it is, and goes with
+      // "--check" only, once.
+      {{"--check", "--mend", "new.lst"}, false, Request::kCheck, "", "new.lst"},
+      {{"--mend", "--check", "--check"}, false, Request::kCheck, "", "--check"},
+      {{"--mend", "new.lst"}, false, Request::kRefused, "--mend"},
+      {{"--check", "--mend"}, false, Request::kRefused, "--mend"},
+      {{"--check", "--mend", ""}, false, Request::kRefused, "--mend"},
+      {{"--check", "--mend", "a", "--mend", "b"}, false, Request::kRefused, "--mend"},
+      {{"--help", "--mend", "new.lst"}, false, Request::kHelp, "", "new.lst"},
   };
   for (const auto& testCase : cases) {
     const CommandLine commandLine = ReadCommandLine(testCase.arguments, testCase.slashAsksForHelp);
     const char* const shown = testCase.arguments.empty() ? "(none)" : testCase.arguments.front();
     EXPECT_EQ(commandLine.request, testCase.request) << shown;
     EXPECT_EQ(commandLine.refused, testCase.refused) << shown;
+    if (commandLine.request != Request::kRefused) {
+      EXPECT_EQ(commandLine.mendedCopy, testCase.mendedCopy) << shown;
+    }
   }
 }
 
@@ -54,6 +67,12 @@ TEST(Usage, RefusedArgumentIsShownWithoutControlBytes) {
             "yarb2dunq: unknown argument \"" + std::string(60, 'a') + "\"");
   EXPECT_EQ(RefusedArgumentText(std::string(61, 'a')),
             "yarb2dunq: unknown argument \"" + std::string(60, 'a') + "...\"");
+  EXPECT_EQ(RefusedArgumentText("--mend"),
+            "yarb2dunq: \"--mend\" goes with --check and the name of a new file: --check "
+            "--mend NEW.lst");
+  EXPECT_EQ(CopyNameTakenText("yarb.lst"),
+            "yarb2dunq: \"yarb.lst\" is there already: the mended copy is never written over a "
+            "file");
 }
 
 // Every line of the usage fits an 80-column console with room for the

@@ -1,7 +1,9 @@
 #include "check/check.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "check/list_check.h"
 #include "convert/convert.h"
@@ -100,6 +102,65 @@ struct HeldLine {
   std::string shownAtEnd;
 };
 
+// Writes the list's bytes to `handle`, each mended line's text its mend.
+platform::ErrorCode CopyListMended(platform::FileHandle handle, std::span<const LineMend> mends) {
+  platform::FileHandle list = 0;
+  if (const platform::ErrorCode opened = platform::OpenForReading(ListFileName, list);
+      opened != platform::kSuccess) {
+    return opened;
+  }
+  MendedCopy copy;
+  copy.mends = mends;
+  std::vector<char> buffer(kReadBufferBytes);
+  std::string out;
+  platform::ErrorCode result = platform::kSuccess;
+  for (;;) {
+    std::size_t bytesRead = 0;
+    result = platform::ReadBytes(list, buffer.data(), buffer.size(), bytesRead);
+    if (result != platform::kSuccess || bytesRead == 0) {
+      break;
+    }
+    out.clear();
+    CopyMended(copy, std::string_view(buffer.data(), bytesRead), out);
+    std::size_t written = 0;
+    result = platform::WriteBytes(handle, out, written);
+    if (result != platform::kSuccess) {
+      break;
+    }
+  }
+  const platform::ErrorCode closed = platform::CloseFile(list);
+  return result != platform::kSuccess ? result : closed;
+}
+
+// Writes the mended copy beside its name, then gives it the name, which
+// nothing may have taken meanwhile; a failure removes what was written.
+void WriteMendedCopy(const std::string& name, std::span<const LineMend> mends) {
+  std::string partial;
+  platform::FileHandle handle = 0;
+  platform::ErrorCode created = platform::kErrorFileExists;
+  constexpr int kMostNamesTried = 100;
+  for (int tried = 0; created == platform::kErrorFileExists && tried < kMostNamesTried; ++tried) {
+    partial = name + ".partial";
+    if (tried > 0) {
+      partial += std::to_string(tried);
+    }
+    created = platform::CreateNewForWriting(partial, handle);
+  }
+  CheckIo(created);
+  platform::ErrorCode result = CopyListMended(handle, mends);
+  const platform::ErrorCode closed = platform::CloseFile(handle);
+  if (result == platform::kSuccess) {
+    result = closed;
+  }
+  if (result == platform::kSuccess) {
+    result = platform::MoveWithoutReplacing(partial, name);
+  }
+  if (result != platform::kSuccess) {
+    platform::RemoveFile(partial);
+    FailIo(result);
+  }
+}
+
 }  // namespace
 
 std::uint64_t CheckList(LineReader& list, std::string_view listName, const ReportSink& sink,
@@ -122,7 +183,8 @@ std::uint64_t CheckList(LineReader& list, std::string_view listName, const Repor
     ++reported;
   };
   // A mend goes on the line after its report, shown as the line is.
-  const auto putMend = [&](const LineFindings& lineFindings) {
+  const auto putMend = [&](std::uint64_t lineNumber, const LineFindings& lineFindings,
+                           std::size_t lineSize) {
     if (lineFindings.mend.empty()) {
       return;
     }
@@ -130,6 +192,9 @@ std::uint64_t CheckList(LineReader& list, std::string_view listName, const Repor
     AppendLineAround(report, lineFindings.mend, lineFindings.column);
     sink.put(sink.context, report, 0);
     ++check.mended;
+    if (check.keepMends) {
+      check.keptMends.push_back({lineNumber, lineSize, lineFindings.mend});
+    }
   };
   const auto put = [&](std::uint64_t lineNumber, const LineFindings& lineFindings,
                        std::string_view line) {
@@ -137,7 +202,7 @@ std::uint64_t CheckList(LineReader& list, std::string_view listName, const Repor
     AppendReportLine(report, shownListName, lineNumber, lineFindings.column, lineFindings.text,
                      line);
     putReport();
-    putMend(lineFindings);
+    putMend(lineNumber, lineFindings, line.size());
   };
   // Reports the held line, its 0x1A said first unless it ended the list.
   const auto release = [&](bool markEndedList) {
@@ -162,7 +227,7 @@ std::uint64_t CheckList(LineReader& list, std::string_view listName, const Repor
                        held.findings.text);
       report += *shown;
       putReport();
-      putMend(held.findings);
+      putMend(held.number, held.findings, held.size);
     }
   };
   const auto examine = [&](std::string_view line, RecordKind kind, const LineDrops& drops) {
@@ -269,7 +334,7 @@ std::uint64_t CheckList(LineReader& list, std::string_view listName, const Repor
   return reported;
 }
 
-std::uint64_t CheckListFile() {
+std::uint64_t CheckListFile(const std::string& mendedCopy) {
   ResetCounts();
 
   LineReader list;
@@ -280,6 +345,7 @@ std::uint64_t CheckListFile() {
     WriteStandardOutputBehind();
   }
   ListCheck check;
+  check.keepMends = !mendedCopy.empty();
   const std::uint64_t reported = CheckList(list, ListFileName, {PrintReport, nullptr}, check);
 
   PrintLine("");
@@ -299,5 +365,17 @@ std::uint64_t CheckListFile() {
     }
   }
   CheckIo(platform::CloseFile(list.handle));
+  if (!mendedCopy.empty()) {
+    WriteMendedCopy(mendedCopy, check.keptMends);
+    std::string line(CheckTextOf(CheckText::kMendedCopyAt));
+    const std::size_t labelSize = line.size();
+    const std::string fullPath = platform::FullPath(mendedCopy);
+    AppendShown(line, fullPath, fullPath.size());
+    PrintLine("");
+    PrintAnsiLineWithPath(line, labelSize, line.size() - labelSize);
+    PrintAnsiLine(CountLine(CheckTextOf(CheckText::kLinesMended),
+                            static_cast<std::int64_t>(check.keptMends.size())));
+    PrintAnsiLine(CheckTextOf(CheckText::kListUnchanged));
+  }
   return reported;
 }

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 struct LineReader;
@@ -29,9 +30,11 @@ std::uint64_t CheckList(LineReader& list, std::string_view listName, const Repor
                         ListCheck& check);
 
 // Checks the list file named by ListFileName, prints the report lines and
-// the summary (the counts, the comments, the lines reported and the
-// findings by kind), and gives the number of lines reported. A failure ends
-// it by throwing.
-std::uint64_t CheckListFile();
+// the summary (the counts, the comments, the lines reported and the lines
+// by reason), and gives the number of lines reported. With `mendedCopy`,
+// it then writes there a copy of the list with every mend made, beside
+// first and then renamed, never over a file, and says so. A failure ends
+// it by throwing, and leaves no copy.
+std::uint64_t CheckListFile(const std::string& mendedCopy = {});
 
 #endif  // YARB2DUNQ_CHECK_CHECK_H_

@@ -91,7 +91,8 @@ constexpr std::array<Texts, 2> kTexts = {{
          "List file: not named (\"List File\" of section [Server] is longer than any file "
          "name)",
          "The settings file cannot be read:", "Lines reported", "comments",
-         "  mend: ", "Lines with a mend"},
+         "  mend: ", "Lines with a mend", "Mended copy: ", "Lines mended",
+         "The list itself is unchanged: compare the two, then put the copy in its place."},
     },
     {
         {
@@ -178,7 +179,9 @@ constexpr std::array<Texts, 2> kTexts = {{
          "Файл списка: не назван (значение ключа \"List File\" раздела [Server] длиннее "
          "любого имени файла)"_cp1251,
          "Файл настроек не читается:"_cp1251, "Строк в отчёте"_cp1251, "комментарии"_cp1251,
-         "  исправление: "_cp1251, "Строк с исправлением"_cp1251},
+         "  исправление: "_cp1251, "Строк с исправлением"_cp1251, "Исправленная копия: "_cp1251,
+         "Исправлено строк"_cp1251,
+         "Сам список не изменён: сравните их, затем поставьте копию на его место."_cp1251},
     },
 }};
 

@@ -65,8 +65,8 @@ struct Texts {
   // A UTF-8 byte order mark before text of an ANSI code page: saved as ANSI,
   // the text would be ruined; only the mark is to go.
   std::string_view byteOrderMarkBeforeAnsi;
-  std::array<std::string_view, 4> kindNames;   // server, redirect, frame, file type
-  std::array<std::string_view, 9> checkTexts;  // by CheckText
+  std::array<std::string_view, 4> kindNames;    // server, redirect, frame, file type
+  std::array<std::string_view, 12> checkTexts;  // by CheckText
 };
 
 constexpr std::size_t FindingIndex(Finding kind) { return static_cast<std::size_t>(kind); }
@@ -121,6 +121,9 @@ enum class CheckText {
   kComments,                // the label of the count of comment lines
   kMend,                    // before a line's mend, on the line after its report
   kLinesWithAMend,          // the label of the count of lines given a mend
+  kMendedCopyAt,            // the mended copy's full path follows
+  kLinesMended,             // the label of the count of lines mended in the copy
+  kListUnchanged,           // what to do with the copy
 };
 std::string_view CheckTextOf(CheckText text);
 

@@ -10,10 +10,12 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "check/check_texts.h"
 #include "check/field_rules.h"
 #include "check/list_encoding.h"
+#include "check/mended_copy.h"
 #include "check/name_table.h"
 #include "convert/line_reader.h"
 #include "convert/record.h"
@@ -63,6 +65,9 @@ struct ListCheck {
   bool carriageReturnLineEndsSaid = false;
   std::uint64_t comments = 0;
   std::uint64_t mended = 0;  // lines reported with a mend
+  // The mends reported, kept for a mended copy when `keepMends`.
+  bool keepMends = false;
+  std::vector<LineMend> keptMends;
   // The lines with each kind of finding (a line counted once a kind).
   std::array<std::uint64_t, kFindingKinds> found{};
   // Whether every line is examined whole, QueueScannedLine taking none:

@@ -16,6 +16,7 @@ namespace platform {
 using ErrorCode = std::uint32_t;
 inline constexpr ErrorCode kSuccess = 0;
 inline constexpr ErrorCode kErrorSharingViolation = 32;
+inline constexpr ErrorCode kErrorFileExists = 80;
 // A value longer than the reader takes.
 inline constexpr ErrorCode kErrorMoreData = 234;
 // The text-file layer's own code for a standard output that is missing or of
@@ -92,6 +93,17 @@ ErrorCode ReadBytes(FileHandle handle, char* buffer, std::size_t size, std::size
 // Writes all of `bytes`. On failure, `bytesWritten` tells how many went out.
 ErrorCode WriteBytes(FileHandle handle, std::string_view bytes, std::size_t& bytesWritten);
 ErrorCode CloseFile(FileHandle handle);
+
+// A file written beside and then put in place, so that a failure leaves
+// no part of it under its name and nothing is written over: NameTaken
+// tells whether anything (a file, a folder) has the name;
+// CreateNewForWriting creates a file that is not there, and fails where
+// one is; MoveWithoutReplacing gives the file `from` the name `to`, and
+// fails where something has that name; RemoveFile deletes a file.
+bool NameTaken(const std::string& name);
+ErrorCode CreateNewForWriting(const std::string& name, FileHandle& handle);
+ErrorCode MoveWithoutReplacing(const std::string& from, const std::string& to);
+ErrorCode RemoveFile(const std::string& name);
 
 // Whether a second thread, working beside the first, gains time: the
 // process may run on more than one processor, and handing work from one

@@ -190,6 +190,30 @@ TEST(TextFiles, OpenWithTheirSize) {
 #endif
 }
 
+// A file written beside and renamed: never over anything that has the
+// name, file or folder, and a new file only where none is.
+TEST(TextFiles, NeverWriteOverAFileOnTheWayToItsName) {
+  const ScratchDirectory scratch;
+  const std::string taken = scratch.Write("taken.lst", "kept");
+  const std::string partial = scratch.Write("new.lst.partial", "written");
+  const std::string folder = (scratch.path / "folder").string();
+  const std::string fresh = (scratch.path / "new.lst").string();
+  fs::create_directory(folder);
+  EXPECT_TRUE(platform::NameTaken(taken));
+  EXPECT_TRUE(platform::NameTaken(folder));
+  EXPECT_FALSE(platform::NameTaken(fresh));
+  platform::FileHandle handle = -1;
+  EXPECT_EQ(platform::CreateNewForWriting(taken, handle), platform::kErrorFileExists);
+  EXPECT_NE(platform::MoveWithoutReplacing(partial, taken), platform::kSuccess);
+  EXPECT_NE(platform::MoveWithoutReplacing(partial, folder), platform::kSuccess);
+  EXPECT_EQ(ReadAll(taken), "kept");
+  ASSERT_EQ(platform::MoveWithoutReplacing(partial, fresh), platform::kSuccess);
+  EXPECT_FALSE(platform::NameTaken(partial));
+  EXPECT_TRUE(platform::NameTaken(fresh));
+  EXPECT_EQ(platform::RemoveFile(fresh), platform::kSuccess);
+  EXPECT_FALSE(platform::NameTaken(fresh));
+}
+
 #ifndef _WIN32
 // A pipe or a socket tells that its reader has gone before a write fails;
 // a file never has.

@@ -19,6 +19,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <new>
 #include <vector>
@@ -53,7 +54,6 @@ constexpr ErrorCode kErrorNotEnoughMemory = 8;
 constexpr ErrorCode kErrorGeneralFailure = 31;
 constexpr ErrorCode kErrorNotSupported = 50;
 constexpr ErrorCode kErrorDeviceNotAvailable = 55;
-constexpr ErrorCode kErrorFileExists = 80;
 constexpr ErrorCode kErrorInvalidParameter = 87;
 constexpr ErrorCode kErrorDiskFull = 112;
 constexpr ErrorCode kErrorSeekOnDevice = 132;
@@ -384,6 +384,41 @@ ErrorCode CreateForWriting(const std::string& name, FileHandle& handle) {
   }
   handle = opened;
   return kSuccess;
+}
+
+bool NameTaken(const std::string& name) {
+  struct stat status {};
+  return lstat(name.c_str(), &status) == 0;
+}
+
+ErrorCode CreateNewForWriting(const std::string& name, FileHandle& handle) {
+  const int descriptor = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (descriptor < 0) {
+    return OpenErrorCode(name, errno);
+  }
+  handle = descriptor;
+  return kSuccess;
+}
+
+ErrorCode MoveWithoutReplacing(const std::string& from, const std::string& to) {
+  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+    return kSuccess;
+  }
+  // A file system that cannot rename so (some network ones): a second name
+  // for the file, which is never made over another, then the first one
+  // removed.
+  if (errno != EINVAL && errno != ENOSYS) {
+    return WindowsErrorCode(errno);
+  }
+  if (link(from.c_str(), to.c_str()) != 0) {
+    return WindowsErrorCode(errno);
+  }
+  unlink(from.c_str());
+  return kSuccess;
+}
+
+ErrorCode RemoveFile(const std::string& name) {
+  return unlink(name.c_str()) == 0 ? kSuccess : WindowsErrorCode(errno);
 }
 
 ErrorCode ReadBytes(FileHandle handle, char* buffer, std::size_t size, std::size_t& bytesRead) {

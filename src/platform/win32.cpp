@@ -203,6 +203,29 @@ ErrorCode CreateForWriting(const std::string& name, FileHandle& handle) {
   return OpenShared(name, GENERIC_WRITE, CREATE_ALWAYS, handle);
 }
 
+bool NameTaken(const std::string& name) {
+  WIN32_FIND_DATAA found{};
+  const HANDLE search = FindFirstFileA(name.c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) {
+    return GetLastError() != ERROR_FILE_NOT_FOUND && GetLastError() != ERROR_PATH_NOT_FOUND;
+  }
+  FindClose(search);
+  return true;
+}
+
+ErrorCode CreateNewForWriting(const std::string& name, FileHandle& handle) {
+  return OpenShared(name, GENERIC_WRITE, CREATE_NEW, handle);
+}
+
+ErrorCode MoveWithoutReplacing(const std::string& from, const std::string& to) {
+  // Without MOVEFILE_REPLACE_EXISTING, a name that is taken fails the move.
+  return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH) ? kSuccess : GetLastError();
+}
+
+ErrorCode RemoveFile(const std::string& name) {
+  return DeleteFileA(name.c_str()) ? kSuccess : GetLastError();
+}
+
 ErrorCode ReadBytes(FileHandle handle, char* buffer, std::size_t size, std::size_t& bytesRead) {
   DWORD count = 0;
   const BOOL ok = ReadFile(AsHandle(handle), buffer,

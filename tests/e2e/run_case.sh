@@ -288,7 +288,7 @@ usage_lines() {
     origin="" help="--help, /?"
   fi
   if [[ $1 == ru ]]; then
-    USAGE=("Использование: yarb2dunq [--check | --help | --version]" ""
+    USAGE=("Использование: yarb2dunq [--check [--mend ФАЙЛ] | --help | --version]" ""
       "Переносит список веб-сервера YARB в список веб-сервера DUNQ. Запускается"
       "без аргументов в папке, где должен лежать новый список." ""
       "Читает YARB.INI в папке Windows$origin"
@@ -306,10 +306,12 @@ usage_lines() {
       "принимает; 3 проверка нашла строки для отчёта или не нашла YARB.INI либо"
       "список." ""
       "  --check     проверить список, ничего не записывая"
+      "  --mend ФАЙЛ с --check ещё и записать в новый ФАЙЛ копию"
+      "              списка со всеми верными исправлениями"
       "  $help  показать этот текст и выйти"
       "  --version   показать версию и выйти")
   else
-    USAGE=("Usage: yarb2dunq [--check | --help | --version]" ""
+    USAGE=("Usage: yarb2dunq [--check [--mend FILE] | --help | --version]" ""
       "Converts the list file of the YARB web server into the list of the DUNQ"
       "web server. Run it with no arguments in the folder where the new list"
       "should go." ""
@@ -328,6 +330,8 @@ usage_lines() {
       "not take; 3 the check found lines to report, or did not find YARB.INI or"
       "the list." ""
       "  --check     check the list, write nothing"
+      "  --mend FILE with --check, also write a copy of the list with"
+      "              every sure mend made to FILE, a new file"
       "  $help  show this text and exit"
       "  --version   show the version and exit")
   fi
@@ -429,6 +433,18 @@ expect_stderr_report() {
   [[ -n $place ]] || place=XXXXXXXX
   printf 'Exception %s in module %s at %s.\r\n%s\r\n\r\n' "$kind" "$MODULE" "$place" "$1" \
     >"$WORK/expected_stderr"
+  compare_with "standard error" "$WORK/expected_stderr" "$WORK/stderr"
+}
+
+# expect_stderr_lines LINE...: standard error is these lines, each ended
+# by CR LF.
+expect_stderr_lines() {
+  STATED+=(stderr)
+  local line
+  for line in "$@"; do
+    console_text "$line"
+    printf '\r\n'
+  done >"$WORK/expected_stderr"
   compare_with "standard error" "$WORK/expected_stderr" "$WORK/stderr"
 }
 

@@ -115,12 +115,16 @@ skipped_call() {
 
 # A scenario: WINDOWS_DIR holds the settings file, CWD the list; STDOUT_MODE
 # is "file" or "pipe"; ENVIRONMENT holds extra VARIABLE=VALUE words, and
-# ARGUMENTS the program's arguments.
+# ARGUMENTS the program's arguments. OUTPUT is the file that the run writes;
+# with OUTPUT_WHOLE (a mended copy, written beside and renamed), a failed
+# run leaves none of it, where a conversion may leave a prefix.
 new_scenario() {
   SCENARIO=$1
   STDOUT_MODE=$2
   ENVIRONMENT=()
   ARGUMENTS=()
+  OUTPUT=DUNQ_servers.lst
+  OUTPUT_WHOLE=0
   DIR=$WORK/$SCENARIO
   WINDOWS_DIR=$DIR/windows
   CWD=$DIR/cwd
@@ -194,6 +198,8 @@ judge() {
   local verdict=
   if [[ $(cd "$DIR" && find windows cwd -type f -exec sha256sum {} + | sort) != "$INPUTS_SUM" ]]; then
     verdict="changed the list or the settings file"
+  elif compgen -G "$out/cwd/*.partial*" >/dev/null; then
+    verdict="left a partial file beside its output"
   elif ((status == 124 || status == 137)); then
     verdict="hung"
   elif ((status > 128)); then
@@ -230,10 +236,10 @@ same_as() {
   local out=$1 reference=$2
   [[ $(cat "$out/status") == $(cat "$reference/status") ]] &&
     cmp -s "$out/stdout" "$reference/stdout" && cmp -s "$out/stderr" "$reference/stderr" &&
-    if [[ -e $reference/cwd/DUNQ_servers.lst ]]; then
-      cmp -s "$out/cwd/DUNQ_servers.lst" "$reference/cwd/DUNQ_servers.lst"
+    if [[ -e $reference/cwd/$OUTPUT ]]; then
+      cmp -s "$out/cwd/$OUTPUT" "$reference/cwd/$OUTPUT"
     else
-      [[ ! -e $out/cwd/DUNQ_servers.lst ]]
+      [[ ! -e $out/cwd/$OUTPUT ]]
     fi
 }
 
@@ -259,9 +265,10 @@ judge_failure() {
     echo "the report says \"$message\", expected one of: ${reports//$'\n'/, }"
   elif ! is_prefix "$out/stdout" "$DIR/clean/stdout" && ! said_settings_unreadable "$out"; then
     echo "standard output is not a prefix of the clean run's"
-  elif [[ -e $out/cwd/DUNQ_servers.lst ]] &&
-    ! is_prefix "$out/cwd/DUNQ_servers.lst" "$DIR/clean/cwd/DUNQ_servers.lst"; then
-    echo "DUNQ_servers.lst is not a prefix of the clean run's"
+  elif ((OUTPUT_WHOLE)) && [[ -e $out/cwd/$OUTPUT ]]; then
+    echo "$OUTPUT is left after a failure"
+  elif [[ -e $out/cwd/$OUTPUT ]] && ! is_prefix "$out/cwd/$OUTPUT" "$DIR/clean/cwd/$OUTPUT"; then
+    echo "$OUTPUT is not a prefix of the clean run's"
   fi
 }
 
@@ -285,18 +292,20 @@ sweep_calls() {
     echo "FAIL: $SCENARIO: no call from main on in the trace" >&2
     exit 1
   }
-  # The close of the output file: a failure there may have lost what was
-  # written, so it must end with the report, never as a clean run. A run
-  # that never closes it would never meet that failure: it fails here.
-  local output_close
-  output_close=$(awk '
+  # The close of the output file (of its partial file, for one written
+  # beside): a failure there may have lost what was written, so it must end
+  # with the report, never as a clean run. A run that never closes it would
+  # never meet that failure: it fails here.
+  local output_close opened=$OUTPUT
+  ((OUTPUT_WHOLE)) && opened=$OUTPUT.partial
+  output_close=$(awk -v opened="\"$opened\"" '
     { name = $0; sub(/\(.*/, "", name); count[name]++ }
-    /^openat\(.*"DUNQ_servers\.lst"/ { output = $NF }
+    /^openat\(/ && index($0, opened) > 0 { output = $NF }
     name == "close" && output != "" && $0 ~ "^close\\(" output "\\)" { print count[name]; closed = 1; exit }
     END { if (output != "" && !closed) print "never" }
   ' "$trace")
   if [[ $output_close == never ]]; then
-    echo "FAIL: $SCENARIO: DUNQ_servers.lst is opened and never closed" >&2
+    echo "FAIL: $SCENARIO: $opened is opened and never closed" >&2
     HELD=0
     SCENARIO_HELD=0
   fi
@@ -395,6 +404,15 @@ new_scenario check_of_many_names file
 printf '[Server]\r\nList File=%s\r\n' "$CWD/names.lst" >"$WINDOWS_DIR/YARB.INI"
 seq 5000 | sed 's/.*/CS>site&>C:\\www>index.html>\r/' >"$CWD/names.lst"
 ARGUMENTS=(--check)
+finish_scenario
+
+# The check of a good list with its mended copy, written beside and then
+# renamed: a failure anywhere leaves no copy and no partial file.
+new_scenario check_with_mended_copy file
+with_example_list
+ARGUMENTS=(--check --mend mended.lst)
+OUTPUT=mended.lst
+OUTPUT_WHOLE=1
 finish_scenario
 
 ((HELD)) || exit 1
