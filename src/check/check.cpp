@@ -132,33 +132,57 @@ platform::ErrorCode CopyListMended(platform::FileHandle handle, std::span<const 
   return result != platform::kSuccess ? result : closed;
 }
 
-// Writes the mended copy beside its name, then gives it the name, which
-// nothing may have taken meanwhile; a failure removes what was written.
-void WriteMendedCopy(const std::string& name, std::span<const LineMend> mends) {
-  std::string partial;
+// The mended copy while it is written beside its name: closed and removed
+// unless it was put in place, whatever ends its writing (an error, or
+// memory that runs out).
+struct PartialCopy {
+  std::string name;
   platform::FileHandle handle = 0;
+  bool open = false;
+  bool placed = false;
+
+  PartialCopy() = default;
+  PartialCopy(const PartialCopy&) = delete;
+  PartialCopy& operator=(const PartialCopy&) = delete;
+  ~PartialCopy() {
+    if (open) {
+      platform::CloseFile(handle);
+    }
+    if (!placed) {
+      platform::RemoveFile(name);
+    }
+  }
+};
+
+// Writes the mended copy beside its name, then gives it the name, which
+// nothing may have taken meanwhile; a failure leaves no part of it.
+void WriteMendedCopy(const std::string& name, std::span<const LineMend> mends) {
+  PartialCopy partial;
   platform::ErrorCode created = platform::kErrorFileExists;
   constexpr int kMostNamesTried = 100;
   for (int tried = 0; created == platform::kErrorFileExists && tried < kMostNamesTried; ++tried) {
-    partial = name + ".partial";
+    partial.name = name + ".partial";
     if (tried > 0) {
-      partial += std::to_string(tried);
+      partial.name += std::to_string(tried);
     }
-    created = platform::CreateNewForWriting(partial, handle);
+    created = platform::CreateNewForWriting(partial.name, partial.handle);
   }
-  CheckIo(created);
-  platform::ErrorCode result = CopyListMended(handle, mends);
-  const platform::ErrorCode closed = platform::CloseFile(handle);
-  if (result == platform::kSuccess) {
+  if (created != platform::kSuccess) {
+    partial.placed = true;  // (nothing of it was made)
+    FailIo(created);
+  }
+  partial.open = true;
+  platform::ErrorCode result = CopyListMended(partial.handle, mends);
+  partial.open = false;
+  if (const platform::ErrorCode closed = platform::CloseFile(partial.handle);
+      result == platform::kSuccess) {
     result = closed;
   }
   if (result == platform::kSuccess) {
-    result = platform::MoveWithoutReplacing(partial, name);
+    result = platform::MoveWithoutReplacing(partial.name, name);
   }
-  if (result != platform::kSuccess) {
-    platform::RemoveFile(partial);
-    FailIo(result);
-  }
+  CheckIo(result);
+  partial.placed = true;
 }
 
 }  // namespace

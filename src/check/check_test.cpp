@@ -210,6 +210,9 @@ TEST(CheckList, FindsTheSameTheQuickWayAsLineByLine) {
       "CR>del>h>80>p\x7F>",
       "CS>\xD0\x9F\xD0\xBE>C:\\w>i>",
       "CS>\xCF\xEE\xF7\xF2\xE0>C:\\w>i>",
+      "CR>nbsp>h\xA0>80>p>",
+      "CS>zwsp\xE2\x80\x8B>C:\\w>i>",
+      "CS>zeros>C:\\w>i>\0\0"sv,
       "; a comment",
       "",
       "plain text",
@@ -227,9 +230,9 @@ TEST(CheckList, FindsTheSameTheQuickWayAsLineByLine) {
   }
   for (const std::size_t pieceSize : {std::size_t{7}, std::size_t{4096}}) {
     const Checked checked = CheckOf(list, pieceSize);
-    // Of the 25 records, three repeat names in another letter case, and
+    // Of the 28 records, three repeat names in another letter case, and
     // every later round repeats them all.
-    EXPECT_EQ(Found(checked, Finding::kNameRepeated), 3u + 25u * 39u) << pieceSize;
+    EXPECT_EQ(Found(checked, Finding::kNameRepeated), 3u + 28u * 39u) << pieceSize;
     EXPECT_EQ(Found(checked, Finding::kUtf8), 1u) << pieceSize;
   }
 }

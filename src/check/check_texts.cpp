@@ -38,6 +38,9 @@ constexpr std::array<Texts, 2> kTexts = {{
             "a CR inside the line is dropped",
             "a Ctrl-Z ends the line's text; the rest of the line is not read",
             "a Ctrl-Z at the start of the line ends the list; bytes after it not read: {}",
+            "the {} {} after the CR is lost in {}",
+            "zero bytes, as a crash leaves them: records may be missing here",
+            "the {} {} has {} at its {}, which is written",
         },
         {
             "lines skipped, tag not CS, CR, CF or FT",
@@ -62,6 +65,9 @@ constexpr std::array<Texts, 2> kTexts = {{
             "lines with a CR inside",
             "lines cut by a Ctrl-Z",
             "lines with a Ctrl-Z ending the list early",
+            "lines hiding a record after a CR",
+            "lines with zero bytes",
+            "lines with an invisible space at a value's end",
         },
         {"name", "root path", "start page", "host", "port", "page", "title", "file type",
          "MIME type"},
@@ -85,6 +91,13 @@ constexpr std::array<Texts, 2> kTexts = {{
         "the list begins with a UTF-8 byte order mark, which hides the first tag, but its text "
         "is not UTF-8; delete the mark (the 3 bytes before the first tag) and keep the text as "
         "it is",
+        "this line",
+        "the comment",
+        "a non-breaking space",
+        "a zero-width space",
+        "start",
+        "end",
+        "start and end",
         {"server", "redirect", "frame", "file type"},
         {"Settings file: ", "List file: ",
          "List file: not named (\"List File\" of section [Server] is missing or empty)",
@@ -122,6 +135,9 @@ constexpr std::array<Texts, 2> kTexts = {{
             "CR внутри строки отброшен"_cp1251,
             "Ctrl-Z обрывает текст строки; остаток строки не читается"_cp1251,
             "Ctrl-Z в начале строки завершает список; не прочитано байт после него: {}"_cp1251,
+            "{} {} после CR пропадает {}"_cp1251,
+            "нулевые байты, какие оставляет сбой: здесь могли пропасть записи"_cp1251,
+            "{} {}: {} {}, и он будет записан"_cp1251,
         },
         {
             "строк пропущено, тег не CS, CR, CF или FT"_cp1251,
@@ -146,6 +162,9 @@ constexpr std::array<Texts, 2> kTexts = {{
             "строк с CR внутри"_cp1251,
             "строк, оборванных Ctrl-Z"_cp1251,
             "строк с Ctrl-Z, завершившим список раньше конца"_cp1251,
+            "строк, где запись после CR пропадает"_cp1251,
+            "строк с нулевыми байтами"_cp1251,
+            "строк с невидимым пробелом по краю значения"_cp1251,
         },
         {"имя"_cp1251, "корневой путь"_cp1251, "стартовая страница"_cp1251, "хост"_cp1251,
          "порт"_cp1251, "страница"_cp1251, "заголовок"_cp1251, "тип файла"_cp1251,
@@ -172,6 +191,13 @@ constexpr std::array<Texts, 2> kTexts = {{
         "список начинается с метки порядка байтов UTF-8, которая скрывает первый тег, но его "
         "текст не в UTF-8; удалите метку (3 байта перед первым тегом), а текст оставьте как "
         "есть"_cp1251,
+        "в этой строке"_cp1251,
+        "в комментарии"_cp1251,
+        "неразрывный пробел"_cp1251,
+        "пробел нулевой ширины"_cp1251,
+        "в начале"_cp1251,
+        "в конце"_cp1251,
+        "в начале и в конце"_cp1251,
         {"сервер"_cp1251, "редирект"_cp1251, "фрейм"_cp1251, "тип файла"_cp1251},
         {"Файл настроек: "_cp1251, "Файл списка: "_cp1251,
          "Файл списка: не назван (ключа \"List File\" раздела [Server] нет, "

@@ -31,9 +31,12 @@ enum class Finding {
   kUtf16,              // the list is UTF-16
   kUtf8,               // the list is UTF-8 without a byte order mark
   kCarriageReturnLineEnds,
-  kLoneCarriageReturn,  // a CR inside a line, dropped
-  kEndOfTextInLine,     // a Ctrl-Z that cuts a line
-  kEndOfList,           // a Ctrl-Z that ends the list before its end
+  kLoneCarriageReturn,         // a CR inside a line, dropped
+  kEndOfTextInLine,            // a Ctrl-Z that cuts a line
+  kEndOfList,                  // a Ctrl-Z that ends the list before its end
+  kRecordAfterCarriageReturn,  // a record after a lone CR, lost in the line before
+  kZeroBytes,                  // a run of zero bytes, as a crash leaves
+  kInvisibleSpace,             // a non-breaking or zero-width space at a value's end
   kCount
 };
 inline constexpr std::size_t kFindingKinds = static_cast<std::size_t>(Finding::kCount);
@@ -65,6 +68,13 @@ struct Texts {
   // A UTF-8 byte order mark before text of an ANSI code page: saved as ANSI,
   // the text would be ruined; only the mark is to go.
   std::string_view byteOrderMarkBeforeAnsi;
+  std::string_view inThisLine;  // where a record after a CR is lost
+  std::string_view inTheComment;
+  std::string_view nonBreakingSpace;
+  std::string_view zeroWidthSpace;
+  std::string_view atStart;  // where an invisible space stands
+  std::string_view atEnd;
+  std::string_view atBothEnds;
   std::array<std::string_view, 4> kindNames;    // server, redirect, frame, file type
   std::array<std::string_view, 12> checkTexts;  // by CheckText
 };

@@ -146,6 +146,33 @@ void CheckBytes(Findings& findings, Field field, std::string_view value, bool tr
   SayControlByte(findings, field, value);
 }
 
+// A non-breaking or zero-width space at either end of a value, which the
+// output writes: said as what it is. Gives the value without them.
+std::string_view CheckInvisibleSpaces(Findings& findings, Field field, std::string_view value) {
+  if (!findings.bytes.high) {
+    return value;
+  }
+  std::size_t startSize = 0;
+  std::size_t endSize = 0;
+  const InvisibleSpace atStart = InvisibleSpaceAtStart(value, startSize);
+  const InvisibleSpace atEnd = InvisibleSpaceAtEnd(value, endSize);
+  if (atStart == InvisibleSpace::kNone && atEnd == InvisibleSpace::kNone) {
+    return value;
+  }
+  const Texts& texts = findings.texts;
+  const InvisibleSpace first = atStart != InvisibleSpace::kNone ? atStart : atEnd;
+  const std::string_view where = atStart == InvisibleSpace::kNone ? texts.atEnd
+                                 : atEnd == InvisibleSpace::kNone ? texts.atStart
+                                                                  : texts.atBothEnds;
+  findings.Say(
+      Finding::kInvisibleSpace,
+      findings.At(atStart != InvisibleSpace::kNone ? value : value.substr(value.size() - endSize)),
+      {Text(findings.FieldName(field)), Quoted(value),
+       Text(first == InvisibleSpace::kZeroWidth ? texts.zeroWidthSpace : texts.nonBreakingSpace),
+       Text(where)});
+  return TrimBlanksAndInvisibleSpaces(value);
+}
+
 // A root path that has no drive letter or \\server\share to give Root
 // Drive, said with what Root Drive and Root Directory will hold.
 void CheckRootPath(Findings& findings, std::string_view path) {
@@ -181,10 +208,11 @@ void SayDoubled(Findings& findings, std::string_view pattern, std::string_view v
                {Quoted(value), Quoted(written)});
 }
 
-// What the check finds in the text of the list: its encoding, once, and the
-// bytes that the reader took out of a line, on every line they were.
+// What the check finds in the text of the list: its encoding, once; the
+// bytes that the reader took out of a line, on every line they were (of a
+// comment, only a record that a CR hid in it); and runs of zero bytes.
 void ExamineText(Findings& findings, std::uint64_t number, std::string_view line,
-                 const LineDrops& drops, std::string_view listStart) {
+                 const LineDrops& drops, std::string_view listStart, bool comment) {
   ListCheck& check = findings.check;
   if (number == 1 && !check.encodingSaid) {
     if (LooksLikeUtf16(listStart.empty() ? line : listStart)) {
@@ -213,17 +241,35 @@ void ExamineText(Findings& findings, std::uint64_t number, std::string_view line
   // CRs just before the line break (CR CR LF, as some tools end every
   // line) are part of it: the line loses nothing.
   if (drops.carriageReturn != std::string_view::npos && drops.carriageReturn < line.size()) {
-    // A record's tag after a lone CR: lines that end with CR alone, said
-    // once for the list; any other lone CR, on each line.
-    const bool lineEnd = KindOfLine(line.substr(drops.carriageReturn)) != RecordKind::kNone;
-    if (!lineEnd) {
-      findings.Say(Finding::kLoneCarriageReturn, drops.carriageReturn);
-    } else if (!check.carriageReturnLineEndsSaid) {
+    const std::string_view after = line.substr(drops.carriageReturn);
+    const RecordKind hidden = KindOfLine(after);
+    if (hidden == RecordKind::kNone) {
+      if (!comment) {
+        findings.Say(Finding::kLoneCarriageReturn, drops.carriageReturn);
+      }
+    } else if (number == 1 &&
+               (listStart.empty() ? line : listStart).find('\n') == std::string_view::npos) {
+      // A record's tag after a CR in a list with no line feed: its lines
+      // end with CR alone, and are all read as its first.
       findings.Say(Finding::kCarriageReturnLineEnds, drops.carriageReturn);
-      check.carriageReturnLineEndsSaid = true;
+    } else {
+      // A record that a lone CR hid in this line: what it loses, on every
+      // line it happens.
+      std::string_view name = after.substr(after.find('>') + 1);
+      name = Trim(name.substr(0, name.find('>')));
+      const Texts& texts = findings.texts;
+      findings.Say(Finding::kRecordAfterCarriageReturn, drops.carriageReturn,
+                   {Text(texts.kindNames[static_cast<std::size_t>(hidden) - 1]), Quoted(name),
+                    Text(comment ? texts.inTheComment : texts.inThisLine)});
     }
   }
-  if (drops.endOfText) {
+  if (findings.bytes.control) {
+    if (const std::size_t zeros = line.find(std::string_view("\0\0", 2));
+        zeros != std::string_view::npos) {
+      findings.Say(Finding::kZeroBytes, zeros);
+    }
+  }
+  if (drops.endOfText && !comment) {
     // The 0x1A stood where the line's text ends.
     findings.Say(Finding::kEndOfTextInLine, line.size());
   }
@@ -303,6 +349,7 @@ void ExamineFileType(Findings& findings, std::uint64_t number, std::string_view 
     sayEmpty(Field::kFileType, name);
   } else {
     CheckBytes(findings, Field::kFileType, name, false);
+    CheckInvisibleSpaces(findings, Field::kFileType, TrimSpacesAndTabs(name));
   }
   if (nameEnd != std::string_view::npos) {
     const std::string_view mime =
@@ -311,6 +358,7 @@ void ExamineFileType(Findings& findings, std::uint64_t number, std::string_view 
       sayEmpty(Field::kMime, mime);
     } else {
       SayControlByte(findings, Field::kMime, mime);
+      CheckInvisibleSpaces(findings, Field::kMime, TrimSpacesAndTabs(mime));
     }
   }
   ExamineName(findings, number, pending);
@@ -327,21 +375,24 @@ void ExamineValue(Findings& findings, const FieldOfRecord& field, std::string_vi
     return;
   }
   CheckBytes(findings, field.field, value, field.trimmed);
-  if (HasFormOfField(field.field, value)) {
+  // The rules of its form, for what it holds between invisible spaces.
+  const std::string_view inner =
+      CheckInvisibleSpaces(findings, field.field, field.trimmed ? value : TrimSpacesAndTabs(value));
+  if (inner.empty() || HasFormOfField(field.field, inner)) {
     return;
   }
   switch (field.field) {
     case Field::kRootPath:
-      CheckRootPath(findings, value);
+      CheckRootPath(findings, inner);
       break;
     case Field::kStartPage:
-      SayDoubled(findings, findings.texts.startPageDoubled, value, '\\');
+      SayDoubled(findings, findings.texts.startPageDoubled, inner, '\\');
       break;
     case Field::kPort:
-      findings.Say(Finding::kBadPort, findings.At(value), {Quoted(value)});
+      findings.Say(Finding::kBadPort, findings.At(inner), {Quoted(inner)});
       break;
     case Field::kPage:
-      SayDoubled(findings, findings.texts.targetPageDoubled, value, '/');
+      SayDoubled(findings, findings.texts.targetPageDoubled, inner, '/');
       break;
     default:
       break;
@@ -396,7 +447,9 @@ constexpr std::uint32_t kFindingsNoMendAnswers =
     1U << FindingIndex(Finding::kUtf16) | 1U << FindingIndex(Finding::kUtf8) |
     1U << FindingIndex(Finding::kCarriageReturnLineEnds) |
     1U << FindingIndex(Finding::kLoneCarriageReturn) |
-    1U << FindingIndex(Finding::kEndOfTextInLine) | 1U << FindingIndex(Finding::kEndOfList);
+    1U << FindingIndex(Finding::kEndOfTextInLine) | 1U << FindingIndex(Finding::kEndOfList) |
+    1U << FindingIndex(Finding::kRecordAfterCarriageReturn) |
+    1U << FindingIndex(Finding::kZeroBytes);
 
 // Whether `line` checks clean as a line of a list whose text raises nothing.
 bool ChecksClean(std::string_view line) {
@@ -423,7 +476,7 @@ void OfferMend(const Findings& findings) {
 }  // namespace
 
 bool IsComment(std::string_view line) {
-  const std::string_view text = Trim(line);
+  const std::string_view text = TrimBlanksAndInvisibleSpaces(line);
   return text.starts_with(';') || text.starts_with('#') || text.starts_with("//");
 }
 
@@ -434,18 +487,20 @@ void ExamineLine(ListCheck& check, std::uint64_t number, std::string_view line, 
   }
   Findings findings{check, found, line, KindsOfBytesIn(line)};
   if (kind == RecordKind::kNone && IsComment(line)) {
-    // A comment loses nothing; what it says of the list's text is said.
+    // A comment loses nothing but a record that a CR hid in it; what it
+    // says of the list's text is said.
     ++check.comments;
-    ExamineText(findings, number, line, LineDrops{}, listStart);
+    ExamineText(findings, number, line, drops, listStart, true);
     return;
   }
-  ExamineText(findings, number, line, drops, listStart);
+  ExamineText(findings, number, line, drops, listStart, false);
   if (check.utf16) {
     return;
   }
   switch (kind) {
     case RecordKind::kNone:
-      if (!Trim(line).empty()) {
+      // (A line of blanks and invisible spaces is blank.)
+      if (!TrimBlanksAndInvisibleSpaces(line).empty()) {
         ExamineSkipped(findings, line);
       }
       break;
@@ -469,9 +524,10 @@ bool QueueScannedLine(ListCheck& check, std::uint64_t number, std::string_view l
     return false;
   }
   // A 0x7F is a control byte that the scan does not mark; the first line
-  // with a byte from 0x80 on decides whether the list is UTF-8.
-  if (HasByteFrom7F(line) &&
-      ((!check.encodingSaid && !check.utf8Decided) || KindsOfBytesIn(line).control)) {
+  // with a byte from 0x80 on decides whether the list is UTF-8; a value may
+  // end with an invisible space.
+  if (HasByteFrom7F(line) && ((!check.encodingSaid && !check.utf8Decided) ||
+                              KindsOfBytesIn(line).control || MayHoldInvisibleSpace(line))) {
     return false;
   }
   std::string_view name;

@@ -62,7 +62,6 @@ struct ListCheck {
   // What is said of the whole list's text is said once, at its first place.
   bool encodingSaid = false;
   bool utf8Decided = false;  // at the first line with a byte from 0x80 on
-  bool carriageReturnLineEndsSaid = false;
   std::uint64_t comments = 0;
   std::uint64_t mended = 0;  // lines reported with a mend
   // The mends reported, kept for a mended copy when `keepMends`.

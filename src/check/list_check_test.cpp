@@ -101,7 +101,9 @@ TEST_F(ListCheckTest, NamesWhatEachLineLoses) {
        "text after the last \">\" is kept in the file type: \"   ; plain text\""},
       // Whatever follows the last ">", blanks, tabs or zero bytes, is written.
       {"FT>.css>text/css>\t\t", "text after the last \">\" is kept in the file type: \"^I^I\""},
-      {"FT>.css>text/css>\0\0"sv, "text after the last \">\" is kept in the file type: \"^@^@\""},
+      {"FT>.css>text/css>\0\0"sv,
+       "zero bytes, as a crash leaves them: records may be missing here; text after the last "
+       "\">\" is kept in the file type: \"^@^@\""},
       // No MIME type at all: the name alone is written.
       {"FT>.js", "\".js\" has no closing \">\": File Type will be \".js\""},
       {"FT>.gif>image/gif", "text after the last \">\" is kept in the file type: \"image/gif\""},
@@ -301,8 +303,13 @@ TEST_F(ListCheckTest, SaysWhatALineLosesOnEveryLine) {
   EXPECT_EQ(examine(1, "CS>a>C:\\a>i>CS>b>C:\\b>i>", {12, false, false}),
             "the lines end with CR alone and are read as one line; save the list with CR LF "
             "line ends; fields past the 3 it takes are ignored: \"CS>b>C:\\b>i>\"");
+  // In a list with line feeds, a record after a lone CR is lost in its
+  // line: said on every line, with what is lost, in a comment too.
   EXPECT_EQ(examine(2, "CS>c>C:\\a>i>CS>d>C:\\b>i>", {12, false, false}),
-            "fields past the 3 it takes are ignored: \"CS>d>C:\\b>i>\"");
+            "the server \"d\" after the CR is lost in this line; fields past the 3 it takes are "
+            "ignored: \"CS>d>C:\\b>i>\"");
+  EXPECT_EQ(examine(2, "; redirects belowCR>x>h>80>p>", {17, false, false}),
+            "the redirect \"x\" after the CR is lost in the comment");
   // Any other lone CR, and a Ctrl-Z that cuts a line: on each line.
   EXPECT_EQ(examine(3, "FT>.a>b/c>", {5, false, false}), "a CR inside the line is dropped");
   EXPECT_EQ(examine(4, "FT>.b>b/c>", {5, false, false}), "a CR inside the line is dropped");
@@ -315,9 +322,44 @@ TEST_F(ListCheckTest, SaysWhatALineLosesOnEveryLine) {
             "a Ctrl-Z ends the line's text; the rest of the line is not read");
   // A comment loses nothing, whatever the reader took out of it.
   EXPECT_EQ(examine(7, "; old", {3, true, false}), "");
-  EXPECT_EQ(check.comments, 1u);
+  EXPECT_EQ(check.comments, 2u);
   EXPECT_EQ(check.found[static_cast<std::size_t>(Finding::kEndOfTextInLine)], 2u);
   EXPECT_EQ(check.found[static_cast<std::size_t>(Finding::kLoneCarriageReturn)], 2u);
+}
+
+// Non-breaking and zero-width spaces show as blanks, or as nothing, but are
+// written: at a value's end they are named as what they are; a line of
+// them and blanks is blank, and before a comment's mark still a comment.
+// Runs of zero bytes, as a crash leaves them, are named wherever they are.
+TEST_F(ListCheckTest, NamesInvisibleSpacesAndZeroBytesAsWhatTheyAre) {
+  const LineCase cases[] = {
+      {"CR>r>h\xA0>80>p>",
+       "the host \"h\xA0\" has a non-breaking space at its end, which is written"},
+      {"CR>r>h>8080\xA0>p>",
+       "the port \"8080\xA0\" has a non-breaking space at its end, which is written"},
+      {"CS>\xE2\x80\x8B"
+       "docs>C:\\d>i>",
+       "the name \"\xE2\x80\x8B"
+       "docs\" has a zero-width space at its start, which is written"},
+      {"FT>\xC2\xA0.css\xC2\xA0>text/css>",
+       "the file type \"\xC2\xA0.css\xC2\xA0\" has a non-breaking space at its start and end, "
+       "which is written"},
+      // 0xA0 beside a letter past ASCII is a letter: a of code page 866.
+      {"CS>\x8C\xAE\xE1\xAA\xA2\xA0>C:\\m>i>", ""},
+      {"\xA0", ""},
+      {" \xC2\xA0 \xE2\x80\x8B", ""},
+      {"\xA0; a comment", ""},
+      {"\xC2\xA0# a comment", ""},
+      {"\0\0\0\0"sv, "zero bytes, as a crash leaves them: records may be missing here"},
+      {"CR>a\0b>h>80>p>"sv, "the name \"a^@b\" holds a control byte, which is written"},
+  };
+  for (const LineCase& testCase : cases) {
+    ListCheck check;
+    check.utf8Decided = true;
+    LineFindings findings;
+    ExamineLine(check, 2, testCase.line, KindOfLine(testCase.line), {}, findings);
+    EXPECT_EQ(findings.text, testCase.findings) << testCase.line;
+  }
 }
 
 TEST_F(ListCheckTest, RecognisesTheEncodingWhereverItShows) {

@@ -93,3 +93,66 @@ bool IsAnsiAfterByteOrderMark(std::string_view start) {
   }
   return true;
 }
+
+namespace {
+
+constexpr std::string_view kUtf8NonBreakingSpace = "\xC2\xA0";
+constexpr std::string_view kUtf8ZeroWidthSpace = "\xE2\x80\x8B";
+
+bool IsAsciiByte(char c) { return static_cast<unsigned char>(c) < 0x80; }
+
+bool IsBlankByte(char c) { return static_cast<unsigned char>(c) <= 0x20; }
+
+}  // namespace
+
+InvisibleSpace InvisibleSpaceAtStart(std::string_view text, std::size_t& size) {
+  if (text.starts_with(kUtf8NonBreakingSpace)) {
+    size = kUtf8NonBreakingSpace.size();
+    return InvisibleSpace::kNonBreaking;
+  }
+  if (text.starts_with(kUtf8ZeroWidthSpace)) {
+    size = kUtf8ZeroWidthSpace.size();
+    return InvisibleSpace::kZeroWidth;
+  }
+  // (In code page 866, 0xA0 is a letter, which stands beside letters.)
+  if (text.starts_with('\xA0') && (text.size() == 1 || IsAsciiByte(text[1]))) {
+    size = 1;
+    return InvisibleSpace::kNonBreaking;
+  }
+  size = 0;
+  return InvisibleSpace::kNone;
+}
+
+InvisibleSpace InvisibleSpaceAtEnd(std::string_view text, std::size_t& size) {
+  if (text.ends_with(kUtf8NonBreakingSpace)) {
+    size = kUtf8NonBreakingSpace.size();
+    return InvisibleSpace::kNonBreaking;
+  }
+  if (text.ends_with(kUtf8ZeroWidthSpace)) {
+    size = kUtf8ZeroWidthSpace.size();
+    return InvisibleSpace::kZeroWidth;
+  }
+  if (text.ends_with('\xA0') && (text.size() == 1 || IsAsciiByte(text[text.size() - 2]))) {
+    size = 1;
+    return InvisibleSpace::kNonBreaking;
+  }
+  size = 0;
+  return InvisibleSpace::kNone;
+}
+
+std::string_view TrimBlanksAndInvisibleSpaces(std::string_view text) {
+  for (;;) {
+    std::size_t size = 0;
+    if (!text.empty() && IsBlankByte(text.front())) {
+      text.remove_prefix(1);
+    } else if (!text.empty() && IsBlankByte(text.back())) {
+      text.remove_suffix(1);
+    } else if (InvisibleSpaceAtStart(text, size) != InvisibleSpace::kNone) {
+      text.remove_prefix(size);
+    } else if (InvisibleSpaceAtEnd(text, size) != InvisibleSpace::kNone) {
+      text.remove_suffix(size);
+    } else {
+      return text;
+    }
+  }
+}

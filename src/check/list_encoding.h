@@ -2,6 +2,7 @@
 #ifndef YARB2DUNQ_CHECK_LIST_ENCODING_H_
 #define YARB2DUNQ_CHECK_LIST_ENCODING_H_
 
+#include <cstddef>
 #include <string_view>
 
 // Whether `start`, the first bytes of a list, is UTF-16 text, in either byte
@@ -17,5 +18,26 @@ bool IsUtf8WithSequences(std::string_view line);
 // not UTF-8 in its whole lines (a read may cut the last line, and a
 // character with it).
 bool IsAnsiAfterByteOrderMark(std::string_view start);
+
+// The spaces that show as blanks, or as nothing, but that the conversion
+// keeps as text: a non-breaking space (0xA0 of the ANSI code pages, where a
+// byte of ASCII or nothing stands beside it, as in "8080" and a space; or
+// UTF-8's C2 A0) and a zero-width space (UTF-8's E2 80 8B).
+enum class InvisibleSpace { kNone, kNonBreaking, kZeroWidth };
+
+// The invisible space that `text` begins or ends with, and its size.
+InvisibleSpace InvisibleSpaceAtStart(std::string_view text, std::size_t& size);
+InvisibleSpace InvisibleSpaceAtEnd(std::string_view text, std::size_t& size);
+
+// Whether `text` holds a byte of an invisible space anywhere: the quick
+// test before the exact ones.
+inline bool MayHoldInvisibleSpace(std::string_view text) {
+  return text.find('\xA0') != std::string_view::npos ||
+         text.find("\xE2\x80\x8B") != std::string_view::npos;
+}
+
+// `text` without blanks (bytes up to 0x20, as the conversion trims) and
+// invisible spaces at either end.
+std::string_view TrimBlanksAndInvisibleSpaces(std::string_view text);
 
 #endif  // YARB2DUNQ_CHECK_LIST_ENCODING_H_

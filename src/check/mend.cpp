@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "check/field_rules.h"
+#include "check/list_encoding.h"
 #include "platform/ascii.h"
 
 namespace {
@@ -94,6 +95,11 @@ std::string_view TagText(RecordKind kind) {
 // A value of a record, mended as its field takes it; `value` where it is
 // as meant.
 std::string MendedValue(Field field, std::string_view value) {
+  // Invisible spaces at its ends, which the output would write.
+  if (const std::string_view visible = TrimBlanksAndInvisibleSpaces(value);
+      visible != Trim(value)) {
+    value = visible;
+  }
   switch (field) {
     case Field::kName:
     case Field::kFileType:
@@ -165,16 +171,7 @@ RecordKind KindOfMistypedTag(std::string_view tag, std::size_t closedFields) {
 }
 
 std::string MendedPort(std::string_view port) {
-  std::string_view digits = Trim(port);
-  // A non-breaking space (code page 1252 and 1251, or UTF-8) at either end.
-  for (const std::string_view space : {std::string_view("\xC2\xA0"), std::string_view("\xA0")}) {
-    while (digits.starts_with(space)) {
-      digits.remove_prefix(space.size());
-    }
-    while (digits.ends_with(space)) {
-      digits.remove_suffix(space.size());
-    }
-  }
+  std::string_view digits = TrimBlanksAndInvisibleSpaces(port);
   if (digits.starts_with('+') || digits.starts_with(':')) {
     digits.remove_prefix(1);
   }
@@ -291,8 +288,7 @@ std::string MendOf(std::string_view line) {
   for (std::size_t index = 0; index < parts.size(); ++index) {
     mended += '>';
     if (kind == RecordKind::kFileType) {
-      mended +=
-          index == 0 ? MendedValue(Field::kFileType, parts[index]) : std::string(parts[index]);
+      mended += MendedValue(index == 0 ? Field::kFileType : Field::kMime, parts[index]);
     } else if (index < FieldsOf(kind).size()) {
       mended += MendedValue(FieldsOf(kind)[index].field, parts[index]);
     } else {

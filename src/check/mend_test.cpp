@@ -97,13 +97,18 @@ TEST_F(MendTest, MendsWhatHasOneReading) {
       {"CR>r>h>8,080>p>", "CR>r>h>8080>p>"},
       {"CR>r>h>8o80>p>", "CR>r>h>8080>p>"},
       {"CF>f>h>8080\xA0>p>t>", "CF>f>h>8080>p>t>"},
+      // Invisible spaces at a value's ends.
+      {"CR>r>h\xA0>80>p>", "CR>r>h>80>p>"},
+      {"FT>.css>text/css\xC2\xA0>", "FT>.css>text/css>"},
       // A page that begins with its label's mark.
       {"CR>board>host>80>/board/index.php>", "CR>board>host>80>board/index.php>"},
       {"CS>docs>C:\\docs>\\index.html>", "CS>docs>C:\\docs>index.html>"},
       // A known tag keeps its letters, but not what the conversion passes
       // over before it.
       {" cs > a>C:\\a>i>", "cs>a>C:\\a>i>"},
-      {"\0\0FT> .m>text/m>"sv, "FT>.m>text/m>"},
+      {"\x01"
+       "FT> .m>text/m>",
+       "FT>.m>text/m>"},
       // Several mends on one line.
       {"SC> docs>C:\\d>\\i.htm", "CS>docs>C:\\d>i.htm>"},
       // Only what has a fault is changed: C:/www names its drive.
@@ -124,16 +129,17 @@ TEST_F(MendTest, OffersNoneThatIsNotSure) {
       "FTP>.bin>application/octet-stream>",  // a letter more, not doubled
       "XY>a>C:\\a>i>",                       // two letters off
       "CR:download>files.example.net>80>get.html>",
-      "CS>a>C:\\a>",          // a field missing: which start page?
-      "FT>.js",               // no MIME type
-      "CR>r>h>0>p>",          // a port of 0
-      "CR>r>h>eighty>p>",     // a word
-      "CR>r>h>80.5>p>",       // not a whole number
-      "CR>r>h>>p>",           // an empty value
-      "CS>Site>www>i.htm>",   // a root path without a drive
-      "CS> docs>www>i.htm>",  // a mend for the name, none for the root path
-      "CS>SC>C:/a>i> extra",  // the dropped text is not mended
-      "CS>a\ab>C:\\a>i>",     // a control byte inside a name
+      "CS>a>C:\\a>",              // a field missing: which start page?
+      "FT>.js",                   // no MIME type
+      "CR>r>h>0>p>",              // a port of 0
+      "CR>r>h>eighty>p>",         // a word
+      "CR>r>h>80.5>p>",           // not a whole number
+      "CR>r>h>>p>",               // an empty value
+      "CS>Site>www>i.htm>",       // a root path without a drive
+      "CS> docs>www>i.htm>",      // a mend for the name, none for the root path
+      "CS>SC>C:/a>i> extra",      // the dropped text is not mended
+      "CS>a\ab>C:\\a>i>",         // a control byte inside a name
+      "FT>.css>text/css>\0\0\0",  // zero bytes, as a crash leaves: records may be missing
       "FT>.txt>text/plain>   ; plain text",
       "plain text",
   };

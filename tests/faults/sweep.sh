@@ -137,17 +137,18 @@ with_example_list() {
 }
 
 # run_program OUT [WRAPPER...]: runs the program once in a fresh copy of the
-# scenario's working directory OUT/cwd, leaving OUT/stdout, OUT/stderr and
-# OUT/status.
+# scenario's working directory, leaving it in OUT/cwd, with OUT/stdout,
+# OUT/stderr and OUT/status. Every run has its copy at the same path, which
+# the check shows in full.
 run_program() {
-  local out=$1
+  local out=$1 work=$DIR/work
   shift
-  rm -rf "$out"
+  rm -rf "$out" "$work"
   mkdir -p "$out"
-  cp -a "$CWD" "$out/cwd"
+  cp -a "$CWD" "$work"
   set +e
   (
-    cd "$out/cwd"
+    cd "$work"
     local command=(env -u LC_ALL -u LC_MESSAGES -u LC_CTYPE -u LANG -u LANGUAGE
       "WINDIR=$WINDOWS_DIR" "${ENVIRONMENT[@]}" "$@" "$PROGRAM" "${ARGUMENTS[@]}")
     if [[ $STDOUT_MODE == pipe ]]; then
@@ -159,6 +160,7 @@ run_program() {
   ) 2>/dev/null # (not the shell's own notice of a run ended by a signal)
   echo $? >"$out/status"
   set -e
+  mv "$work" "$out/cwd"
 }
 
 # is_prefix SHORT LONG: file SHORT is the start of file LONG.
@@ -265,8 +267,9 @@ judge_failure() {
     echo "the report says \"$message\", expected one of: ${reports//$'\n'/, }"
   elif ! is_prefix "$out/stdout" "$DIR/clean/stdout" && ! said_settings_unreadable "$out"; then
     echo "standard output is not a prefix of the clean run's"
-  elif ((OUTPUT_WHOLE)) && [[ -e $out/cwd/$OUTPUT ]]; then
-    echo "$OUTPUT is left after a failure"
+  elif ((OUTPUT_WHOLE)) && [[ -e $out/cwd/$OUTPUT ]] &&
+    ! cmp -s "$out/cwd/$OUTPUT" "$DIR/clean/cwd/$OUTPUT"; then
+    echo "$OUTPUT is left after a failure, and is not whole"
   elif [[ -e $out/cwd/$OUTPUT ]] && ! is_prefix "$out/cwd/$OUTPUT" "$DIR/clean/cwd/$OUTPUT"; then
     echo "$OUTPUT is not a prefix of the clean run's"
   fi
@@ -407,10 +410,13 @@ ARGUMENTS=(--check)
 finish_scenario
 
 # The check of a good list with its mended copy, written beside and then
-# renamed: a failure anywhere leaves no copy and no partial file.
+# renamed: a failure leaves no partial file, and a copy only once it is
+# whole (a failed write of the report after it). (The list and the copy are
+# named by their full paths, which the check shows.)
 new_scenario check_with_mended_copy file
-with_example_list
-ARGUMENTS=(--check --mend mended.lst)
+cp "$EXAMPLES/yarb.lst" "$CWD/yarb.lst"
+printf '[Server]\r\nList File=%s\r\n' "$DIR/work/yarb.lst" >"$WINDOWS_DIR/YARB.INI"
+ARGUMENTS=(--check --mend "$DIR/work/mended.lst")
 OUTPUT=mended.lst
 OUTPUT_WHOLE=1
 finish_scenario

@@ -10,7 +10,10 @@ for name in new.lst yarb.lst folder "$WINDOWS_DIR/YARB.INI"; do
   run -- --check --mend "$name"
   expect_exit 2
   expect_stdout
-  expect_stderr_lines "yarb2dunq: \"$name\" is there already: the mended copy is never written over a file"
+  # (A name is shown up to its first 60 bytes, as a refused argument is.)
+  shown=$name
+  ((${#name} <= 60)) || shown="${name:0:60}..."
+  expect_stderr_lines "yarb2dunq: \"$shown\" is there already: the mended copy is never written over a file"
   expect_files folder new.lst yarb.lst
   expect_file new.lst "an earlier copy"
   expect_file yarb.lst $'SC>stats>C:\\s>i.htm>\r\n'
