@@ -56,7 +56,7 @@ constexpr std::array<Texts, 2> kTexts = {{
             "lines with blanks at a name's ends",
             "lines with a root path without a drive",
             "lines with a port not from 1 to 65535",
-            "lines with a page's \"\\\" or \"/\" doubled",
+            "lines with a page that begins with \"\\\" or \"/\"",
             "lines with a name taken before",
             "lines telling of a UTF-8 byte order mark",
             "lines telling of Unicode (UTF-16)",
@@ -85,8 +85,8 @@ constexpr std::array<Texts, 2> kTexts = {{
         "the root path {} begins with {}, which is not a drive letter: Root Drive will be {}, "
         "Root Directory {}",
         "the root path {} is not \\\\server\\share: Root Drive will be {}, Root Directory {}",
-        "the start page {} begins with \"\\\", so it is written {}",
-        "the page {} begins with \"/\", so it is written {}",
+        "the start page {} begins with {}, so it is written {}",
+        "the page {} begins with {}, so it is written {}",
         "a Ctrl-Z at the start of the line ends the list; bytes after it not read: {} or more",
         "the list begins with a UTF-8 byte order mark, which hides the first tag, but its text "
         "is not UTF-8; delete the mark (the 3 bytes before the first tag) and keep the text as "
@@ -153,7 +153,7 @@ constexpr std::array<Texts, 2> kTexts = {{
             "строк с пробелами по краям имени"_cp1251,
             "строк с корневым путём без диска"_cp1251,
             "строк с портом не от 1 до 65535"_cp1251,
-            "строк с удвоенным \"\\\" или \"/\" в странице"_cp1251,
+            "строк со страницей, которая начинается с \"\\\" или \"/\""_cp1251,
             "строк с уже занятым именем"_cp1251,
             "строк о метке порядка байтов UTF-8"_cp1251,
             "строк о Юникоде (UTF-16)"_cp1251,
@@ -184,8 +184,8 @@ constexpr std::array<Texts, 2> kTexts = {{
         "Root Directory — {}"_cp1251,
         "корневой путь {} не вида \\\\server\\share: Root Drive — {}, "
         "Root Directory — {}"_cp1251,
-        "стартовая страница {} начинается с \"\\\" и будет записана как {}"_cp1251,
-        "страница {} начинается с \"/\" и будет записана как {}"_cp1251,
+        "стартовая страница {} начинается с {} и будет записана как {}"_cp1251,
+        "страница {} начинается с {} и будет записана как {}"_cp1251,
         "Ctrl-Z в начале строки завершает список; не прочитано байт после него: {} "
         "или больше"_cp1251,
         "список начинается с метки порядка байтов UTF-8, которая скрывает первый тег, но его "

@@ -25,7 +25,7 @@ enum class Finding {
   kBlankAtEnd,         // a blank at either end of a name, written
   kRootPath,           // a root path without a drive or \\server\share
   kBadPort,            // a port that is not a number from 1 to 65535
-  kDoubledMark,        // a page that begins with its label's "\" or "/"
+  kDoubledMark,        // a page that begins with "\" or "/"
   kNameRepeated,       // a name used before by a record of the same kind
   kUtf8ByteOrderMark,  // the list begins with UTF-8's byte order mark
   kUtf16,              // the list is UTF-16

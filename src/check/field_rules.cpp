@@ -81,12 +81,13 @@ bool HasFormOfField(Field field, std::string_view value) {
   switch (field) {
     case Field::kRootPath:
       return FaultOfRootPath(value) == RootPathFault::kNone;
+    // A page that begins with its label's mark, which the output doubles,
+    // or with the other one, which the output puts after its own.
     case Field::kStartPage:
-      return !value.starts_with('\\');
+    case Field::kPage:
+      return !value.starts_with('\\') && !value.starts_with('/');
     case Field::kPort:
       return IsPort(value);
-    case Field::kPage:
-      return !value.starts_with('/');
     default:
       return true;
   }

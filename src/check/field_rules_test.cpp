@@ -28,9 +28,12 @@ TEST(FieldRules, TakeAValueAsItStandsOnlyInItsFieldsForm) {
       {Field::kRootPath, "www", false},
       {Field::kStartPage, "index.html", true},
       {Field::kStartPage, "\\index.html", false},
-      {Field::kStartPage, "/index.html", true},
+      // A page that begins with either mark: the output puts its label's
+      // before it.
+      {Field::kStartPage, "/index.html", false},
       {Field::kPage, "/board/index.php", false},
-      {Field::kPage, "\\board", true},
+      {Field::kPage, "\\board", false},
+      {Field::kPage, "board/\\x", true},
       {Field::kName, "/anything", true},
   };
   for (const auto& testCase : cases) {

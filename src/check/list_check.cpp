@@ -198,14 +198,14 @@ void CheckRootPath(Findings& findings, std::string_view path) {
   }
 }
 
-// A value that begins with the character that its label ends with, which
-// the output doubles.
+// A page that begins with "\\" or "/": the output writes its label's mark,
+// `labelEnd`, before it, which doubles the one or stands before the other.
 void SayDoubled(Findings& findings, std::string_view pattern, std::string_view value,
                 char labelEnd) {
   std::string written(1, labelEnd);
   written += value;
   findings.Say(Finding::kDoubledMark, findings.At(value), pattern,
-               {Quoted(value), Quoted(written)});
+               {Quoted(value), Quoted(value.substr(0, 1)), Quoted(written)});
 }
 
 // What the check finds in the text of the list: its encoding, once; the

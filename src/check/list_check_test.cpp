@@ -171,6 +171,11 @@ TEST_F(ListCheckTest, NamesWhatEachLineLoses) {
       {"CR>board>host>80>/board/index.php>",
        "the page \"/board/index.php\" begins with \"/\", so it is written "
        "\"//board/index.php\""},
+      {"CR>manual>host>80>\\manual\\index.html>",
+       "the page \"\\manual\\index.html\" begins with \"\\\", so it is written "
+       "\"/\\manual\\index.html\""},
+      {"CS>Site>C:\\w>/index.html>",
+       "the start page \"/index.html\" begins with \"/\", so it is written \"\\/index.html\""},
       {"CR>n>h>eighty>p>", "the port \"eighty\" is not a number from 1 to 65535"},
       {"CR>n>h>0>p>", "the port \"0\" is not a number from 1 to 65535"},
       {"CR>n>h>65536>p>", "the port \"65536\" is not a number from 1 to 65535"},

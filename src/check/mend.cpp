@@ -115,18 +115,13 @@ std::string MendedValue(Field field, std::string_view value) {
         return port;
       }
       break;
-    case Field::kStartPage: {
-      // The output writes "\" and a page that begins with "\" after it,
-      // and "/" before a target page.
-      std::string_view page = Trim(value);
-      while (page.starts_with('\\')) {
-        page.remove_prefix(1);
-      }
-      return page.empty() ? std::string(value) : std::string(page);
-    }
+    case Field::kStartPage:
     case Field::kPage: {
+      // The output writes its label's mark ("\" before a start page, "/"
+      // before a target page) before the page: one that it begins with
+      // would be doubled, or the other one would follow it.
       std::string_view page = Trim(value);
-      while (page.starts_with('/')) {
+      while (page.starts_with('\\') || page.starts_with('/')) {
         page.remove_prefix(1);
       }
       return page.empty() ? std::string(value) : std::string(page);

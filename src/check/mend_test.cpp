@@ -103,6 +103,8 @@ TEST_F(MendTest, MendsWhatHasOneReading) {
       // A page that begins with its label's mark.
       {"CR>board>host>80>/board/index.php>", "CR>board>host>80>board/index.php>"},
       {"CS>docs>C:\\docs>\\index.html>", "CS>docs>C:\\docs>index.html>"},
+      {"CS>docs>C:\\docs>/index.html>", "CS>docs>C:\\docs>index.html>"},
+      {"CR>m>host>80>\\manual\\index.html>", "CR>m>host>80>manual\\index.html>"},
       // A known tag keeps its letters, but not what the conversion passes
       // over before it.
       {" cs > a>C:\\a>i>", "cs>a>C:\\a>i>"},

@@ -70,7 +70,7 @@ expect_stdout_checked yarb.lst 16 5 3 7 2 \
   'lines with blanks at a name'\''s ends - 2' \
   'lines with a root path without a drive - 4' \
   'lines with a port not from 1 to 65535 - 1' \
-  'lines with a page'\''s "\" or "/" doubled - 2' \
+  'lines with a page that begins with "\" or "/" - 2' \
   'lines with a name taken before - 2' \
   'lines cut by a Ctrl-Z - 2'
 

@@ -26,7 +26,7 @@ expect_stdout "$BANNER_EN" "Yarb.Ini Found..." "Settings file: $SETTINGS_SHOWN" 
   "" "Founded:" "" "Servers - 1" "Redirects - 4" "Frames - 0" "file types - 1" \
   "comments - 1" "Lines reported - 5" "Lines with a mend - 4" \
   'lines skipped, tag not CS, CR, CF or FT - 1' 'lines with a field not closed by ">" - 1' \
-  'lines with a port not from 1 to 65535 - 1' "lines with a page's \"\\\" or \"/\" doubled - 1" \
+  'lines with a port not from 1 to 65535 - 1' 'lines with a page that begins with "\" or "/" - 1' \
   'lines with a name taken before - 1' \
   "" "Mended copy: $(shown_path "$CWD/new.lst")" "Lines mended - 4" \
   "The list itself is unchanged: compare the two, then put the copy in its place."
