@@ -41,6 +41,8 @@ constexpr std::array<Texts, 2> kTexts = {{
             "the {} {} after the CR is lost in {}",
             "zero bytes, as a crash leaves them: records may be missing here",
             "the {} {} has {} at its {}, which is written",
+            "the list is saved in the DOS code page 866: Cyrillic names will reach DUNQ's list "
+            "in that code page; save it as ANSI text",
         },
         {
             "lines skipped, tag not CS, CR, CF or FT",
@@ -68,6 +70,7 @@ constexpr std::array<Texts, 2> kTexts = {{
             "lines hiding a record after a CR",
             "lines with zero bytes",
             "lines with an invisible space at a value's end",
+            "lines telling of the DOS code page 866",
         },
         {"name", "root path", "start page", "host", "port", "page", "title", "file type",
          "MIME type"},
@@ -138,6 +141,8 @@ constexpr std::array<Texts, 2> kTexts = {{
             "{} {} после CR пропадает {}"_cp1251,
             "нулевые байты, какие оставляет сбой: здесь могли пропасть записи"_cp1251,
             "{} {}: {} {}, и он будет записан"_cp1251,
+            "список сохранён в кодовой странице DOS 866: русские имена попадут в список DUNQ в "
+            "этой кодировке; сохраните его как текст ANSI"_cp1251,
         },
         {
             "строк пропущено, тег не CS, CR, CF или FT"_cp1251,
@@ -165,6 +170,7 @@ constexpr std::array<Texts, 2> kTexts = {{
             "строк, где запись после CR пропадает"_cp1251,
             "строк с нулевыми байтами"_cp1251,
             "строк с невидимым пробелом по краю значения"_cp1251,
+            "строк о кодовой странице DOS 866"_cp1251,
         },
         {"имя"_cp1251, "корневой путь"_cp1251, "стартовая страница"_cp1251, "хост"_cp1251,
          "порт"_cp1251, "страница"_cp1251, "заголовок"_cp1251, "тип файла"_cp1251,

@@ -37,6 +37,7 @@ enum class Finding {
   kRecordAfterCarriageReturn,  // a record after a lone CR, lost in the line before
   kZeroBytes,                  // a run of zero bytes, as a crash leaves
   kInvisibleSpace,             // a non-breaking or zero-width space at a value's end
+  kDos866,                     // the list is text of the DOS code page 866
   kCount
 };
 inline constexpr std::size_t kFindingKinds = static_cast<std::size_t>(Finding::kCount);

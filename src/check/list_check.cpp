@@ -154,8 +154,9 @@ std::string_view CheckInvisibleSpaces(Findings& findings, Field field, std::stri
   }
   std::size_t startSize = 0;
   std::size_t endSize = 0;
-  const InvisibleSpace atStart = InvisibleSpaceAtStart(value, startSize);
-  const InvisibleSpace atEnd = InvisibleSpaceAtEnd(value, endSize);
+  const ListText list = findings.check.text;
+  const InvisibleSpace atStart = InvisibleSpaceAtStart(value, startSize, list);
+  const InvisibleSpace atEnd = InvisibleSpaceAtEnd(value, endSize, list);
   if (atStart == InvisibleSpace::kNone && atEnd == InvisibleSpace::kNone) {
     return value;
   }
@@ -170,7 +171,7 @@ std::string_view CheckInvisibleSpaces(Findings& findings, Field field, std::stri
       {Text(findings.FieldName(field)), Quoted(value),
        Text(first == InvisibleSpace::kZeroWidth ? texts.zeroWidthSpace : texts.nonBreakingSpace),
        Text(where)});
-  return TrimBlanksAndInvisibleSpaces(value);
+  return TrimBlanksAndInvisibleSpaces(value, list);
 }
 
 // A root path that has no drive letter or \\server\share to give Root
@@ -226,6 +227,7 @@ void ExamineText(Findings& findings, std::uint64_t number, std::string_view line
         findings.Say(Finding::kUtf8ByteOrderMark, 0, findings.texts.byteOrderMarkBeforeAnsi);
       } else {
         findings.Say(Finding::kUtf8ByteOrderMark, 0);
+        check.text = ListText::kUtf8;
       }
       check.encodingSaid = true;
     }
@@ -236,6 +238,10 @@ void ExamineText(Findings& findings, std::uint64_t number, std::string_view line
     check.utf8Decided = true;
     if (IsUtf8WithSequences(line)) {
       findings.Say(Finding::kUtf8, FirstHighByte(line));
+      check.text = ListText::kUtf8;
+    } else if (LooksLikeDos866(line)) {
+      findings.Say(Finding::kDos866, FirstHighByte(line));
+      check.text = ListText::kDos866;
     }
   }
   // CRs just before the line break (CR CR LF, as some tools end every
@@ -293,7 +299,12 @@ void ExamineSkipped(Findings& findings, std::string_view line) {
 // A name's first use, asked for some work after PrepareFirstUse, so that the
 // table's place for it has come from memory meanwhile.
 PendingName PrepareName(const ListCheck& check, RecordKind kind, std::string_view name) {
-  const std::uint64_t hash = NameHash(check.names.key, kind, name);
+  // Letters past ASCII of a list of UTF-8 or code page 866 are made
+  // capital by its own code page's rules, not the ANSI one's.
+  const std::uint64_t hash =
+      check.text == ListText::kAnsi || !HasByteFrom7F(name)
+          ? NameHash(check.names.key, kind, name)
+          : NameHash(check.names.key, kind, WithCapitalLettersOf(check.text, name), false);
   PrepareFirstUse(check.names, hash);
   return {kind, name, hash};
 }
@@ -452,11 +463,12 @@ constexpr std::uint32_t kFindingsNoMendAnswers =
     1U << FindingIndex(Finding::kZeroBytes);
 
 // Whether `line` checks clean as a line of a list whose text raises nothing.
-bool ChecksClean(std::string_view line) {
+bool ChecksClean(std::string_view line, ListText text) {
   ListCheck scratch;
   scratch.mends = false;
   scratch.encodingSaid = true;
   scratch.utf8Decided = true;
+  scratch.text = text;
   LineFindings found;
   ExamineLine(scratch, 2, line, KindOfLine(line), {}, found);
   return found.empty();
@@ -467,8 +479,8 @@ void OfferMend(const Findings& findings) {
   if (!findings.check.mends || (findings.kindsSaid & kFindingsNoMendAnswers) != 0) {
     return;
   }
-  std::string mend = MendOf(findings.line);
-  if (!mend.empty() && ChecksClean(mend)) {
+  std::string mend = MendOf(findings.line, findings.check.text);
+  if (!mend.empty() && ChecksClean(mend, findings.check.text)) {
     findings.found.mend = std::move(mend);
   }
 }
@@ -500,7 +512,7 @@ void ExamineLine(ListCheck& check, std::uint64_t number, std::string_view line, 
   switch (kind) {
     case RecordKind::kNone:
       // (A line of blanks and invisible spaces is blank.)
-      if (!TrimBlanksAndInvisibleSpaces(line).empty()) {
+      if (!TrimBlanksAndInvisibleSpaces(line, check.text).empty()) {
         ExamineSkipped(findings, line);
       }
       break;

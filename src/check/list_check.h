@@ -62,6 +62,9 @@ struct ListCheck {
   // What is said of the whole list's text is said once, at its first place.
   bool encodingSaid = false;
   bool utf8Decided = false;  // at the first line with a byte from 0x80 on
+  // What that line, or a byte order mark, tells of the text: it decides how
+  // names are taken in any letter case.
+  ListText text = ListText::kAnsi;
   std::uint64_t comments = 0;
   std::uint64_t mended = 0;  // lines reported with a mend
   // The mends reported, kept for a mended copy when `keepMends`.

@@ -296,6 +296,47 @@ TEST_F(ListCheckTest, TakesTheRussianLettersAsCodePage1251Has) {
             NameHash(key, RecordKind::kRedirect, "\xA8x"));
 }
 
+// A list of UTF-8 or of code page 866 has its letters taken in any case by
+// its own rules, never by code page 1251's on its bytes: in UTF-8, гид and
+// вид differ where 1251 would make their second bytes (і, І) one letter.
+TEST_F(ListCheckTest, TakesLettersInTheListsOwnText) {
+  Language = LangRussian;
+  const std::string_view utf8[] = {
+      "CS>\xD0\xB3\xD0\xB8\xD0\xB4>C:\\a>i>",  // гид
+      "CS>\xD0\xB2\xD0\xB8\xD0\xB4>C:\\b>i>",  // вид
+      "CS>\xD0\x93\xD0\x98\xD0\x94>C:\\c>i>",  // ГИД
+      "CS>\xD1\x80\xD1\x8F>C:\\d>i>",          // ря
+      "CS>\xD0\xA0\xD0\xAF>C:\\e>i>",          // РЯ
+      "CS>caf\xC3\xA9>C:\\f>i>",               // café
+      "CS>CAF\xC3\x89>C:\\g>i>",               // CAFÉ
+  };
+  std::vector<bool> repeated;
+  for (const std::string& findings : FindingsOfLines(utf8)) {
+    repeated.push_back(findings.find("\xE7\xE0\xED\xFF\xF2\xEE") != std::string::npos);
+  }
+  EXPECT_EQ(repeated, (std::vector<bool>{false, false, true, false, true, false, true}));
+  // Code page 866: почта and ПОЧТА, said once as 866 text.
+  const std::string_view dos[] = {
+      "CS>\xAF\xAE\xE7\xE2\xA0>C:\\a>i>",
+      "CS>\x8F\x8E\x97\x92\x80>C:\\b>i>",
+      "CS>\xAF\xAE\xE7\xE2\xA0\xA0>C:\\c>i>",
+  };
+  Language = LangEnglish;
+  EXPECT_EQ(FindingsOfLines(dos),
+            (std::vector<std::string>{
+                "the list is saved in the DOS code page 866: Cyrillic names will reach DUNQ's "
+                "list in that code page; save it as ANSI text",
+                "the name \"\x8F\x8E\x97\x92\x80\" is taken by the server at line 1", ""}));
+}
+
+TEST(LooksLikeDos866, TakesWordsOfItsLettersOnly) {
+  EXPECT_TRUE(LooksLikeDos866("; \xE1\xA5\xE0\xA2\xA5\xE0\xEB"));   // серверы
+  EXPECT_FALSE(LooksLikeDos866("; \xF1\xE5\xF0\xE2\xE5\xF0\xFB"));  // in 1251
+  EXPECT_FALSE(LooksLikeDos866("; servers \x97 main"));             // a dash of 1251 or 1252
+  EXPECT_FALSE(LooksLikeDos866("; \x84main\x93 \x85"));             // quotes and an ellipsis
+  EXPECT_FALSE(LooksLikeDos866("; \xE1\xE0\xE7\xE0"));              // база in 1251
+}
+
 TEST_F(ListCheckTest, SaysWhatALineLosesOnEveryLine) {
   ListCheck check;
   const auto examine = [&check](std::uint64_t number, std::string_view line, LineDrops drops) {

@@ -105,7 +105,7 @@ bool IsBlankByte(char c) { return static_cast<unsigned char>(c) <= 0x20; }
 
 }  // namespace
 
-InvisibleSpace InvisibleSpaceAtStart(std::string_view text, std::size_t& size) {
+InvisibleSpace InvisibleSpaceAtStart(std::string_view text, std::size_t& size, ListText list) {
   if (text.starts_with(kUtf8NonBreakingSpace)) {
     size = kUtf8NonBreakingSpace.size();
     return InvisibleSpace::kNonBreaking;
@@ -115,7 +115,8 @@ InvisibleSpace InvisibleSpaceAtStart(std::string_view text, std::size_t& size) {
     return InvisibleSpace::kZeroWidth;
   }
   // (In code page 866, 0xA0 is a letter, which stands beside letters.)
-  if (text.starts_with('\xA0') && (text.size() == 1 || IsAsciiByte(text[1]))) {
+  if (list != ListText::kDos866 && text.starts_with('\xA0') &&
+      (text.size() == 1 || IsAsciiByte(text[1]))) {
     size = 1;
     return InvisibleSpace::kNonBreaking;
   }
@@ -123,7 +124,7 @@ InvisibleSpace InvisibleSpaceAtStart(std::string_view text, std::size_t& size) {
   return InvisibleSpace::kNone;
 }
 
-InvisibleSpace InvisibleSpaceAtEnd(std::string_view text, std::size_t& size) {
+InvisibleSpace InvisibleSpaceAtEnd(std::string_view text, std::size_t& size, ListText list) {
   if (text.ends_with(kUtf8NonBreakingSpace)) {
     size = kUtf8NonBreakingSpace.size();
     return InvisibleSpace::kNonBreaking;
@@ -132,7 +133,8 @@ InvisibleSpace InvisibleSpaceAtEnd(std::string_view text, std::size_t& size) {
     size = kUtf8ZeroWidthSpace.size();
     return InvisibleSpace::kZeroWidth;
   }
-  if (text.ends_with('\xA0') && (text.size() == 1 || IsAsciiByte(text[text.size() - 2]))) {
+  if (list != ListText::kDos866 && text.ends_with('\xA0') &&
+      (text.size() == 1 || IsAsciiByte(text[text.size() - 2]))) {
     size = 1;
     return InvisibleSpace::kNonBreaking;
   }
@@ -140,19 +142,79 @@ InvisibleSpace InvisibleSpaceAtEnd(std::string_view text, std::size_t& size) {
   return InvisibleSpace::kNone;
 }
 
-std::string_view TrimBlanksAndInvisibleSpaces(std::string_view text) {
+std::string_view TrimBlanksAndInvisibleSpaces(std::string_view text, ListText list) {
   for (;;) {
     std::size_t size = 0;
     if (!text.empty() && IsBlankByte(text.front())) {
       text.remove_prefix(1);
     } else if (!text.empty() && IsBlankByte(text.back())) {
       text.remove_suffix(1);
-    } else if (InvisibleSpaceAtStart(text, size) != InvisibleSpace::kNone) {
+    } else if (InvisibleSpaceAtStart(text, size, list) != InvisibleSpace::kNone) {
       text.remove_prefix(size);
-    } else if (InvisibleSpaceAtEnd(text, size) != InvisibleSpace::kNone) {
+    } else if (InvisibleSpaceAtEnd(text, size, list) != InvisibleSpace::kNone) {
       text.remove_suffix(size);
     } else {
       return text;
     }
   }
+}
+
+bool LooksLikeDos866(std::string_view line) {
+  std::size_t high = 0;
+  std::size_t whereAnsiHasNoLetters = 0;
+  std::size_t commonLetters = 0;  // а..п, of which every word has some
+  for (const char c : line) {
+    const auto code = static_cast<unsigned char>(c);
+    if (code < 0x80) {
+      continue;
+    }
+    ++high;
+    if (code <= 0xAF) {
+      ++whereAnsiHasNoLetters;
+      commonLetters += code >= 0xA0 ? 1U : 0U;
+    } else if (code < 0xE0 || code > 0xF1) {
+      return false;
+    }
+  }
+  // (A dash or quotes of the ANSI code pages, 0x84 to 0x97, are no word.)
+  return commonLetters >= 2 && whereAnsiHasNoLetters * 3 >= high;
+}
+
+std::string WithCapitalLettersOf(ListText text, std::string_view name) {
+  std::string capitals(name);
+  if (text == ListText::kDos866) {
+    for (char& c : capitals) {
+      const auto code = static_cast<unsigned char>(c);
+      // а..п, р..я and ё: 0x20, 0x50 and one below their capitals.
+      if (code >= 0xA0 && code <= 0xAF) {
+        c = static_cast<char>(code - 0x20);
+      } else if (code >= 0xE0 && code <= 0xEF) {
+        c = static_cast<char>(code - 0x50);
+      } else if (code == 0xF1) {
+        c = static_cast<char>(0xF0);
+      }
+    }
+  } else if (text == ListText::kUtf8) {
+    for (std::size_t at = 0; at + 1 < capitals.size(); ++at) {
+      auto lead = static_cast<unsigned char>(capitals[at]);
+      auto next = static_cast<unsigned char>(capitals[at + 1]);
+      if (lead == 0xD0 && next >= 0xB0 && next <= 0xBF) {
+        next -= 0x20;  // а..п: U+0430 to U+043F
+      } else if (lead == 0xD1 && next >= 0x80 && next <= 0x8F) {
+        lead = 0xD0;  // р..я: U+0440 to U+044F
+        next += 0x20;
+      } else if (lead == 0xD1 && next >= 0x90 && next <= 0x9F) {
+        lead = 0xD0;  // ѐ..џ: U+0450 to U+045F
+        next -= 0x10;
+      } else if (lead == 0xC3 && next >= 0xA0 && next <= 0xBE && next != 0xB7) {
+        next -= 0x20;  // à..þ of Latin-1, but the division sign
+      } else {
+        continue;
+      }
+      capitals[at] = static_cast<char>(lead);
+      capitals[at + 1] = static_cast<char>(next);
+      ++at;
+    }
+  }
+  return capitals;
 }

@@ -94,9 +94,9 @@ std::string_view TagText(RecordKind kind) {
 
 // A value of a record, mended as its field takes it; `value` where it is
 // as meant.
-std::string MendedValue(Field field, std::string_view value) {
+std::string MendedValue(Field field, std::string_view value, ListText text) {
   // Invisible spaces at its ends, which the output would write.
-  if (const std::string_view visible = TrimBlanksAndInvisibleSpaces(value);
+  if (const std::string_view visible = TrimBlanksAndInvisibleSpaces(value, text);
       visible != Trim(value)) {
     value = visible;
   }
@@ -111,7 +111,7 @@ std::string MendedValue(Field field, std::string_view value) {
       }
       break;
     case Field::kPort:
-      if (std::string port = MendedPort(value); !port.empty()) {
+      if (std::string port = MendedPort(value, text); !port.empty()) {
         return port;
       }
       break;
@@ -165,8 +165,8 @@ RecordKind KindOfMistypedTag(std::string_view tag, std::size_t closedFields) {
   return kind != RecordKind::kNone && FieldsClosed(kind) == closedFields ? kind : RecordKind::kNone;
 }
 
-std::string MendedPort(std::string_view port) {
-  std::string_view digits = TrimBlanksAndInvisibleSpaces(port);
+std::string MendedPort(std::string_view port, ListText text) {
+  std::string_view digits = TrimBlanksAndInvisibleSpaces(port, text);
   if (digits.starts_with('+') || digits.starts_with(':')) {
     digits.remove_prefix(1);
   }
@@ -233,7 +233,7 @@ std::string MendedRootPath(std::string_view path) {
   return mended == path ? std::string() : mended;
 }
 
-std::string MendOf(std::string_view line) {
+std::string MendOf(std::string_view line, ListText list) {
   std::string text(line);
   ReplaceAll(text, "&gt;", ">");
   if (const std::string_view words = Trim(text);
@@ -283,9 +283,9 @@ std::string MendOf(std::string_view line) {
   for (std::size_t index = 0; index < parts.size(); ++index) {
     mended += '>';
     if (kind == RecordKind::kFileType) {
-      mended += MendedValue(index == 0 ? Field::kFileType : Field::kMime, parts[index]);
+      mended += MendedValue(index == 0 ? Field::kFileType : Field::kMime, parts[index], list);
     } else if (index < FieldsOf(kind).size()) {
-      mended += MendedValue(FieldsOf(kind)[index].field, parts[index]);
+      mended += MendedValue(FieldsOf(kind)[index].field, parts[index], list);
     } else {
       mended += parts[index];
     }

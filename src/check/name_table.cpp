@@ -138,7 +138,8 @@ NameKey DrawNameKey() {
   return key;
 }
 
-std::uint64_t NameHash(const NameKey& key, RecordKind kind, std::string_view name) {
+std::uint64_t NameHash(const NameKey& key, RecordKind kind, std::string_view name,
+                       bool foldAnsiLetters) {
   // Eight bytes at a time, letter case aside, each taken in by a product of
   // 128 bits with the hash so far, both under the key, and mixed once at the
   // end. A difference between two names' bytes changes the product by an
@@ -150,8 +151,10 @@ std::uint64_t NameHash(const NameKey& key, RecordKind kind, std::string_view nam
   // first, so that names that differ only in where the bytes overlap never
   // match.
   std::uint64_t hash = key[0] ^ (static_cast<std::uint64_t>(kind) << 56 ^ name.size());
-  const auto take = [&hash, &key](std::uint64_t bytes) {
-    hash = FoldedProduct(WithAnsiCaseFolded(bytes) ^ key[1], hash ^ key[2]);
+  const auto take = [&hash, &key, foldAnsiLetters](std::uint64_t bytes) {
+    hash = FoldedProduct(
+        (foldAnsiLetters ? WithAnsiCaseFolded(bytes) : WithCaseFolded(bytes)) ^ key[1],
+        hash ^ key[2]);
   };
   const auto load = [](const char* at, std::size_t size) {
     std::uint64_t bytes = 0;

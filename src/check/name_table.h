@@ -97,7 +97,8 @@ inline std::uint32_t BucketsIn(const NameUses::Part& part) { return BucketsIn(pa
 // The hash by which the table keeps `name` of a record of `kind` under
 // `key`, letter case aside: Latin letters, and the letters of the ANSI code
 // page of the messages' language (1251 for Russian, 1252 otherwise).
-std::uint64_t NameHash(const NameKey& key, RecordKind kind, std::string_view name);
+std::uint64_t NameHash(const NameKey& key, RecordKind kind, std::string_view name,
+                       bool foldAnsiLetters = true);
 
 // Has the processor bring the table's place for `hash` into its cache: a
 // table larger than the cache costs a wait for memory at each name, unless
