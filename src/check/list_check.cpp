@@ -296,15 +296,31 @@ void ExamineSkipped(Findings& findings, std::string_view line) {
   }
 }
 
+// PrepareName's way for a list of UTF-8 or code page 866, whose letters past
+// ASCII are made capital by its own code page's rules, not the ANSI one's;
+// and for a check of a mend alone, which tests no name (an empty one).
+[[gnu::cold, gnu::noinline]] PendingName PrepareNameOfOtherText(const ListCheck& check,
+                                                                RecordKind kind,
+                                                                std::string_view name) {
+  if (!check.testsNames) {
+    return {kind, {}, 0};
+  }
+  const std::uint64_t hash =
+      HasByteFrom7F(name)
+          ? NameHash(check.names.key, kind, WithCapitalLettersOf(check.text, name), false)
+          : NameHash(check.names.key, kind, name);
+  PrepareFirstUse(check.names, hash);
+  return {kind, name, hash};
+}
+
 // A name's first use, asked for some work after PrepareFirstUse, so that the
 // table's place for it has come from memory meanwhile.
-PendingName PrepareName(const ListCheck& check, RecordKind kind, std::string_view name) {
-  // Letters past ASCII of a list of UTF-8 or code page 866 are made
-  // capital by its own code page's rules, not the ANSI one's.
-  const std::uint64_t hash =
-      check.text == ListText::kAnsi || !HasByteFrom7F(name)
-          ? NameHash(check.names.key, kind, name)
-          : NameHash(check.names.key, kind, WithCapitalLettersOf(check.text, name), false);
+[[gnu::always_inline]] inline PendingName PrepareName(const ListCheck& check, RecordKind kind,
+                                                      std::string_view name) {
+  if (check.text != ListText::kAnsi || !check.testsNames) [[unlikely]] {
+    return PrepareNameOfOtherText(check, kind, name);
+  }
+  const std::uint64_t hash = NameHash(check.names.key, kind, name);
   PrepareFirstUse(check.names, hash);
   return {kind, name, hash};
 }
@@ -464,8 +480,11 @@ constexpr std::uint32_t kFindingsNoMendAnswers =
 
 // Whether `line` checks clean as a line of a list whose text raises nothing.
 bool ChecksClean(std::string_view line, ListText text) {
-  ListCheck scratch;
+  // One for the run, which keeps nothing of the lines it tests: a check of
+  // its own for each would draw a key and make tables for one line.
+  static ListCheck scratch;
   scratch.mends = false;
+  scratch.testsNames = false;
   scratch.encodingSaid = true;
   scratch.utf8Decided = true;
   scratch.text = text;

@@ -75,9 +75,10 @@ struct ListCheck {
   // Whether every line is examined whole, QueueScannedLine taking none:
   // the tests compare the two ways' reports.
   bool plainOnly = false;
-  // Whether a line with findings is given its mend (not while a mend
-  // itself is checked).
+  // Whether a line with findings is given its mend, and names are tested
+  // for repeats: not while a mend itself is checked, alone.
   bool mends = true;
+  bool testsNames = true;
   // The queued names, oldest first, in a ring: a table larger than the
   // processor's cache answers a name only after a wait for memory, and the
   // waits of a few names overlap when each is asked for lines ahead.
