@@ -1,7 +1,7 @@
 // The sure mends of a list's line: the line as its author plainly meant it,
 // where each of its faults has one reading. Pure: bytes in, bytes out, in
-// the list's own bytes, of the list's text (`list`: where 0xA0 is a letter,
-// it is no space to mend).
+// the list's own bytes; `list` tells its text (where 0xA0 is a letter, it
+// is no space to mend).
 #ifndef YARB2DUNQ_CHECK_MEND_H_
 #define YARB2DUNQ_CHECK_MEND_H_
 
