@@ -101,6 +101,8 @@ constexpr std::array<Texts, 2> kTexts = {{
         "start",
         "end",
         "start and end",
+        "skipped: its fields are split by {}, not by \">\"",
+        "tabs",
         {"server", "redirect", "frame", "file type"},
         {"Settings file: ", "List file: ",
          "List file: not named (\"List File\" of section [Server] is missing or empty)",
@@ -204,6 +206,8 @@ constexpr std::array<Texts, 2> kTexts = {{
         "в начале"_cp1251,
         "в конце"_cp1251,
         "в начале и в конце"_cp1251,
+        "строка пропущена: её поля разделены {}, а не \">\""_cp1251,
+        "табуляциями"_cp1251,
         {"сервер"_cp1251, "редирект"_cp1251, "фрейм"_cp1251, "тип файла"_cp1251},
         {"Файл настроек: "_cp1251, "Файл списка: "_cp1251,
          "Файл списка: не назван (ключа \"List File\" раздела [Server] нет, "

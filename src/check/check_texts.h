@@ -76,6 +76,8 @@ struct Texts {
   std::string_view atStart;  // where an invisible space stands
   std::string_view atEnd;
   std::string_view atBothEnds;
+  std::string_view fieldsSplit;  // a record without ">", its fields split by ";" or tabs
+  std::string_view tabs;
   std::array<std::string_view, 4> kindNames;    // server, redirect, frame, file type
   std::array<std::string_view, 12> checkTexts;  // by CheckText
 };

@@ -285,6 +285,22 @@ void ExamineText(Findings& findings, std::uint64_t number, std::string_view line
 void ExamineSkipped(Findings& findings, std::string_view line) {
   const std::size_t mark = line.find('>');
   if (mark == std::string_view::npos) {
+    // A record that a spreadsheet split into cells, maybe quoted: a tag,
+    // then ";" or a tab where its ">" should be.
+    std::string_view text = Trim(line);
+    const std::size_t cut = text.find_first_of(";\t");
+    std::string_view tag = text.substr(0, cut);
+    if (tag.size() == 4 && tag.starts_with('"') && tag.ends_with('"')) {
+      tag = tag.substr(1, 2);
+    } else if (tag.starts_with('"')) {
+      tag.remove_prefix(1);
+    }
+    if (cut != std::string_view::npos && KindOfLine(std::string(tag) + '>') != RecordKind::kNone) {
+      const Texts& texts = findings.texts;
+      findings.Say(Finding::kNotARecord, findings.At(text.substr(cut)), texts.fieldsSplit,
+                   {Text(text[cut] == ';' ? std::string_view("\";\"") : texts.tabs)});
+      return;
+    }
     findings.Say(Finding::kNotARecord, findings.At(Trim(line)));
     return;
   }

@@ -72,6 +72,10 @@ TEST_F(ListCheckTest, NamesWhatEachLineLoses) {
       {"FT .ico image/x-icon",
        "skipped: text, not a record (no \">\"); begin it with \";\" to make it a comment"},
       {" >a>", "skipped: no tag before the first \">\""},
+      // A spreadsheet's cells.
+      {"CS;stats;C:\\s;i.htm;", "skipped: its fields are split by \";\", not by \">\""},
+      {"\"FT\t.css\ttext/css\"", "skipped: its fields are split by tabs, not by \">\""},
+      {"\"CR\";\"r\";\"h\";\"80\";\"p\"", "skipped: its fields are split by \";\", not by \">\""},
       // Fields missing, with or without text after the last mark, and what
       // the output writes in their place.
       {"CS>billing>D:\\inetpub\\billing>index.html",

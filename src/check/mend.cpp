@@ -13,6 +13,8 @@ char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
 bool AllDigits(std::string_view text) {
   for (const char c : text) {
     if (!IsDigit(c)) {
@@ -145,6 +147,75 @@ std::vector<std::string_view> PartsAfterTag(std::string_view afterTag) {
   return parts;
 }
 
+// A spreadsheet's quotes around a whole line ("CS>a>C:\a>i>", its
+// quotes inside doubled, and the empty cells after it), and a web page's
+// tags (<p>, <br>, <td>...) before and after it: taken off.
+std::string WithoutWrapping(std::string_view line) {
+  std::string_view text = Trim(line);
+  bool quoted = false;
+  for (;;) {
+    const std::string_view before = text;
+    if (text.starts_with('<') && text.size() > 1 && (IsAsciiLetter(text[1]) || text[1] == '/')) {
+      text.remove_prefix(std::min(text.size(), text.find('>') + 1));
+    }
+    if (const std::size_t open = text.rfind('<');
+        text.ends_with('>') && open != std::string_view::npos && open + 1 < text.size() &&
+        (text[open + 1] == '/' || text.substr(open).starts_with("<br"))) {
+      text.remove_suffix(text.size() - open);
+    }
+    while (!text.empty() &&
+           (text.back() == ';' || text.back() == ',' || IsSpaceOrTab(text.back()))) {
+      text.remove_suffix(1);
+    }
+    // (Quotes around each cell of a record split into cells are the
+    // cells', taken off with them.)
+    if (text.size() >= 2 && text.starts_with('"') && text.ends_with('"') &&
+        text.find('>') != std::string_view::npos) {
+      text = text.substr(1, text.size() - 2);
+      quoted = true;
+    }
+    text = Trim(text);
+    if (text == before) {
+      break;
+    }
+  }
+  std::string unwrapped(text);
+  if (quoted) {
+    ReplaceAll(unwrapped, "\"\"", "\"");
+  }
+  return unwrapped;
+}
+
+// A record whose fields a spreadsheet split into cells by ";" or tabs
+// (CS;a;C:\a;i), each maybe quoted: its cells joined by ">", the last
+// closed too. Anything else as it is.
+std::string JoinedCells(const std::string& text) {
+  const std::size_t separator = text.find_first_of(";\t");
+  if (separator == std::string::npos) {
+    return text;
+  }
+  const char cut = text[separator];
+  std::string joined;
+  std::string_view rest = text;
+  for (std::size_t end = rest.find(cut);; end = rest.find(cut)) {
+    std::string_view cell = Trim(rest.substr(0, end));
+    if (cell.size() >= 2 && cell.starts_with('"') && cell.ends_with('"')) {
+      cell = cell.substr(1, cell.size() - 2);
+    }
+    // The first cell is the tag's.
+    if (joined.empty() && cell.size() != 2) {
+      return text;
+    }
+    joined += cell;
+    joined += '>';
+    if (end == std::string_view::npos) {
+      break;
+    }
+    rest.remove_prefix(end + 1);
+  }
+  return joined;
+}
+
 }  // namespace
 
 RecordKind KindOfMistypedTag(std::string_view tag, std::size_t closedFields) {
@@ -236,6 +307,10 @@ std::string MendedRootPath(std::string_view path) {
 std::string MendOf(std::string_view line, ListText list) {
   std::string text(line);
   ReplaceAll(text, "&gt;", ">");
+  text = WithoutWrapping(text);
+  if (text.find('>') == std::string::npos) {
+    text = JoinedCells(text);
+  }
   if (const std::string_view words = Trim(text);
       StartsWithIgnoringCase(words, "REM") && (words.size() == 3 || IsSpaceOrTab(words[3]))) {
     return "; " + std::string(line);

@@ -71,6 +71,14 @@ TEST_F(MendTest, MendsWhatHasOneReading) {
       {"\xD1S>a>C:\\a>i>", "CS>a>C:\\a>i>"},
       {"F\xD2>.a>b/c>", "FT>.a>b/c>"},
       {"\xD0\xA1R>r>h>80>p>", "CR>r>h>80>p>"},
+      // A spreadsheet's quotes, cells and empty cells; a web page's tags.
+      {"\"CS>a>C:\\a>i>\";;", "CS>a>C:\\a>i>"},
+      {"\"CF>f>h>80>p>The \"\"best\"\" title>\"", "CF>f>h>80>p>The \"best\" title>"},
+      {"CS;stats;C:\\www\\stats;index.html;", "CS>stats>C:\\www\\stats>index.html>"},
+      {"\"CR\";\"r\";\"h\";\"80\";\"p\"", "CR>r>h>80>p>"},
+      {"FT\t.css\ttext/css", "FT>.css>text/css>"},
+      {"<p>CS>a>C:\\a>i></p>", "CS>a>C:\\a>i>"},
+      {"<td>CS&gt;a&gt;C:\\a&gt;i&gt;</td><br>", "CS>a>C:\\a>i>"},
       // "&gt;" for ">"; "REM" for a comment.
       {"CS&gt;a&gt;C:\\a&gt;i&gt;", "CS>a>C:\\a>i>"},
       {"REM old servers", "; REM old servers"},
@@ -144,6 +152,8 @@ TEST_F(MendTest, OffersNoneThatIsNotSure) {
       "FT>.css>text/css>\0\0\0",  // zero bytes, as a crash leaves: records may be missing
       "FT>.txt>text/plain>   ; plain text",
       "plain text",
+      "CS;a;C:\\a",     // a field missing
+      "CR;r;h;80;p;t",  // one too many for a redirect, one too few for a frame
   };
   for (const std::string_view line : lines) {
     EXPECT_EQ(MendOffered(line), "") << line;
