@@ -31,8 +31,8 @@ constexpr std::array<Texts, 2> kTexts = {{
             "the list is saved as UTF-8 with a byte order mark, which hides the first tag; "
             "save it as ANSI text",
             "the list is saved as Unicode (UTF-16); save it as ANSI text",
-            "the list is saved as UTF-8: Cyrillic names will reach DUNQ's list as UTF-8 bytes; "
-            "save it as ANSI text",
+            "the list is saved as UTF-8 (here {}): names with such characters will reach DUNQ's "
+            "list as UTF-8 bytes; save it as ANSI text",
             "the lines end with CR alone and are read as one line; "
             "save the list with CR LF line ends",
             "a CR inside the line is dropped",
@@ -43,6 +43,8 @@ constexpr std::array<Texts, 2> kTexts = {{
             "the {} {} has {} at its {}, which is written",
             "the list is saved in the DOS code page 866: Cyrillic names will reach DUNQ's list "
             "in that code page; save it as ANSI text",
+            "a \">\" inside the name or the host moves the fields after it on by one: the port "
+            "stands where the page goes",
         },
         {
             "lines skipped, tag not CS, CR, CF or FT",
@@ -71,6 +73,7 @@ constexpr std::array<Texts, 2> kTexts = {{
             "lines with zero bytes",
             "lines with an invisible space at a value's end",
             "lines telling of the DOS code page 866",
+            "lines with a \">\" inside a value",
         },
         {"name", "root path", "start page", "host", "port", "page", "title", "file type",
          "MIME type"},
@@ -103,6 +106,8 @@ constexpr std::array<Texts, 2> kTexts = {{
         "start and end",
         "skipped: its fields are split by {}, not by \">\"",
         "tabs",
+        "the name {} holds a \">\", which moves the fields after it on by one: the root path "
+        "stands where the start page goes",
         {"server", "redirect", "frame", "file type"},
         {"Settings file: ", "List file: ",
          "List file: not named (\"List File\" of section [Server] is missing or empty)",
@@ -133,8 +138,8 @@ constexpr std::array<Texts, 2> kTexts = {{
             "список сохранён в UTF-8 с меткой порядка байтов, которая скрывает первый тег; "
             "сохраните его как текст ANSI"_cp1251,
             "список сохранён в Юникоде (UTF-16); сохраните его как текст ANSI"_cp1251,
-            "список сохранён в UTF-8: русские имена попадут в список DUNQ байтами UTF-8; "
-            "сохраните его как текст ANSI"_cp1251,
+            "список сохранён в UTF-8 (здесь {}): имена с такими символами попадут в список DUNQ "
+            "байтами UTF-8; сохраните его как текст ANSI"_cp1251,
             "строки кончаются одним CR и читаются как одна; "
             "сохраните список с концами строк CR LF"_cp1251,
             "CR внутри строки отброшен"_cp1251,
@@ -145,6 +150,8 @@ constexpr std::array<Texts, 2> kTexts = {{
             "{} {}: {} {}, и он будет записан"_cp1251,
             "список сохранён в кодовой странице DOS 866: русские имена попадут в список DUNQ в "
             "этой кодировке; сохраните его как текст ANSI"_cp1251,
+            "\">\" внутри имени или хоста сдвигает поля после него на одно: порт стоит на месте "
+            "страницы"_cp1251,
         },
         {
             "строк пропущено, тег не CS, CR, CF или FT"_cp1251,
@@ -173,6 +180,7 @@ constexpr std::array<Texts, 2> kTexts = {{
             "строк с нулевыми байтами"_cp1251,
             "строк с невидимым пробелом по краю значения"_cp1251,
             "строк о кодовой странице DOS 866"_cp1251,
+            "строк с \">\" внутри значения"_cp1251,
         },
         {"имя"_cp1251, "корневой путь"_cp1251, "стартовая страница"_cp1251, "хост"_cp1251,
          "порт"_cp1251, "страница"_cp1251, "заголовок"_cp1251, "тип файла"_cp1251,
@@ -208,6 +216,8 @@ constexpr std::array<Texts, 2> kTexts = {{
         "в начале и в конце"_cp1251,
         "строка пропущена: её поля разделены {}, а не \">\""_cp1251,
         "табуляциями"_cp1251,
+        "имя {} содержит \">\", и поля после него сдвинуты на одно: корневой путь стоит на "
+        "месте стартовой страницы"_cp1251,
         {"сервер"_cp1251, "редирект"_cp1251, "фрейм"_cp1251, "тип файла"_cp1251},
         {"Файл настроек: "_cp1251, "Файл списка: "_cp1251,
          "Файл списка: не назван (ключа \"List File\" раздела [Server] нет, "

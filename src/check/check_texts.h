@@ -38,6 +38,7 @@ enum class Finding {
   kZeroBytes,                  // a run of zero bytes, as a crash leaves
   kInvisibleSpace,             // a non-breaking or zero-width space at a value's end
   kDos866,                     // the list is text of the DOS code page 866
+  kMarkInValue,                // a ">" typed inside a value, which moves the fields after it
   kCount
 };
 inline constexpr std::size_t kFindingKinds = static_cast<std::size_t>(Finding::kCount);
@@ -78,6 +79,7 @@ struct Texts {
   std::string_view atBothEnds;
   std::string_view fieldsSplit;  // a record without ">", its fields split by ";" or tabs
   std::string_view tabs;
+  std::string_view markInName;  // in a server's name (`findings` has the redirect's and frame's)
   std::array<std::string_view, 4> kindNames;    // server, redirect, frame, file type
   std::array<std::string_view, 12> checkTexts;  // by CheckText
 };

@@ -237,7 +237,8 @@ void ExamineText(Findings& findings, std::uint64_t number, std::string_view line
     // is almost never UTF-8 too.
     check.utf8Decided = true;
     if (IsUtf8WithSequences(line)) {
-      findings.Say(Finding::kUtf8, FirstHighByte(line));
+      const std::size_t first = FirstHighByte(line);
+      findings.Say(Finding::kUtf8, first, {Text(CodePointOf(line.substr(first)))});
       check.text = ListText::kUtf8;
     } else if (LooksLikeDos866(line)) {
       findings.Say(Finding::kDos866, FirstHighByte(line));
@@ -442,6 +443,26 @@ void ExamineValue(Findings& findings, const FieldOfRecord& field, std::string_vi
   }
 }
 
+// A ">" typed inside a value of a record with fields past those it takes,
+// where the fields after it show it: each has moved on by one, so that a
+// root path stands where a server's start page goes, or a port where a
+// page goes. Said at the ">" after the name.
+void SayMarkInValue(Findings& findings, RecordKind kind,
+                    const std::array<std::string_view, 5>& fields) {
+  const std::size_t mark = findings.At(fields[1]) - 1;
+  if (kind == RecordKind::kServer) {
+    if (FaultOfRootPath(Trim(fields[1])) != RootPathFault::kNone &&
+        FaultOfRootPath(Trim(fields[2])) == RootPathFault::kNone) {
+      const std::size_t begin = findings.At(fields[0]);
+      findings.Say(
+          Finding::kMarkInValue, mark, findings.texts.markInName,
+          {Quoted(findings.line.substr(begin, findings.At(fields[1]) + fields[1].size() - begin))});
+    }
+  } else if (!IsPort(Trim(fields[2])) && IsPort(Trim(fields[3]))) {
+    findings.Say(Finding::kMarkInValue, mark);
+  }
+}
+
 // A server, redirect or frame: its fields, taken as the conversion takes
 // them, and their values.
 void ExamineFields(Findings& findings, std::uint64_t number, std::string_view line,
@@ -472,6 +493,7 @@ void ExamineFields(Findings& findings, std::uint64_t number, std::string_view li
     // What follows the mark that closed the last field taken.
     const std::string_view rest = workingLine.substr(1);
     if (rest.find('>') != std::string_view::npos) {
+      SayMarkInValue(findings, kind, fields);
       findings.Say(Finding::kFieldsIgnored, findings.At(rest), {Number(taken), Quoted(rest)});
     } else if (const std::string_view dropped = Trim(rest); !dropped.empty()) {
       findings.Say(Finding::kTextDropped, findings.At(dropped), {Quoted(dropped)});

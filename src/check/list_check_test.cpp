@@ -185,6 +185,16 @@ TEST_F(ListCheckTest, NamesWhatEachLineLoses) {
       {"CR>n>h>65536>p>", "the port \"65536\" is not a number from 1 to 65535"},
       {"CF>n>h>-80>p>t>", "the port \"-80\" is not a number from 1 to 65535"},
       {"CR>n>h>65535>p>", ""},
+      // A ">" typed inside a value, where the fields after it show it.
+      {"CS>a>b>C:\\www>i>",
+       "the name \"a>b\" holds a \">\", which moves the fields after it on by one: the root "
+       "path stands where the start page goes; fields past the 3 it takes are ignored: \"i>\"; "
+       "the root path \"b\" has no drive letter or \\\\server\\share: Root Drive will be empty, "
+       "Root Directory \"b\""},
+      {"CR>radio>x>radio.example.net>80>live.html>",
+       "a \">\" inside the name or the host moves the fields after it on by one: the port "
+       "stands where the page goes; fields past the 4 it takes are ignored: \"live.html>\"; the "
+       "port \"radio.example.net\" is not a number from 1 to 65535"},
       // Several findings of one line, in the order of its fields.
       {"CS>Site>www>\\i.htm",
        "\"\\i.htm\" has no closing \">\": Start Page will be \"\\\"; the root path \"www\" has "
@@ -227,6 +237,7 @@ TEST_F(ListCheckTest, GivesTheColumnWhereTheFaultBegins) {
       {"FT>.a>b/c>", {5, false, false}, 6},                       // where the CR stood
       {"FT>.d>b/c>", {std::string_view::npos, true, false}, 11},  // the 0x1A, past the text
       {"CS>Site>www>\\i.htm", {}, 13},  // the first finding's, not the root path's
+      {"CS>a>b>C:\\www>i>", {}, 5},     // the ">" typed inside the name
   };
   for (const auto& testCase : cases) {
     EXPECT_EQ(FoundIn(testCase.line, testCase.drops).column, testCase.column) << testCase.line;
@@ -451,12 +462,12 @@ TEST_F(ListCheckTest, RecognisesTheEncodingWhereverItShows) {
       {"CS>a\0b>C:\\a>i>"sv, "", "the name \"a^@b\" holds a control byte, which is written"},
       // UTF-8 without a mark: named at its first line with a sequence.
       {"CS>\xD0\xA4\xD0\xBE\xD1\x80\xD1\x83\xD0\xBC>C:\\f>i>", "",
-       "the list is saved as UTF-8: Cyrillic names will reach DUNQ's list as UTF-8 bytes; save "
-       "it as ANSI text"},
+       "the list is saved as UTF-8 (here U+0424): names with such characters will reach DUNQ's "
+       "list as UTF-8 bytes; save it as ANSI text"},
       // A character of four bytes is UTF-8 as those of two are.
       {"CS>site\xF0\x9F\x98\x80>C:\\www>index.html>", "",
-       "the list is saved as UTF-8: Cyrillic names will reach DUNQ's list as UTF-8 bytes; save "
-       "it as ANSI text"},
+       "the list is saved as UTF-8 (here U+1F600): names with such characters will reach DUNQ's "
+       "list as UTF-8 bytes; save it as ANSI text"},
       // UTF-16 without its mark whose text has a character with no zero
       // byte (U+0401, bytes 01 04).
       {"C\0S\0>\0\x01\x04>\0C\0:\0\\\0>\0i\0>\0\r"sv,
@@ -487,8 +498,8 @@ TEST_F(ListCheckTest, SaysUtf8OnceAtItsFirstLine) {
   const std::vector<std::string> found = FindingsOfLines(lines);
   EXPECT_EQ(found, (std::vector<std::string>{
                        "",
-                       "the list is saved as UTF-8: Cyrillic names will reach DUNQ's list as "
-                       "UTF-8 bytes; save it as ANSI text",
+                       "the list is saved as UTF-8 (here U+0424): names with such characters "
+                       "will reach DUNQ's list as UTF-8 bytes; save it as ANSI text",
                        ""}));
 }
 

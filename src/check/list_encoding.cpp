@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 bool LooksLikeUtf16(std::string_view start) {
   if (start.starts_with("\xFF\xFE") || start.starts_with("\xFE\xFF")) {
@@ -217,4 +218,23 @@ std::string WithCapitalLettersOf(ListText text, std::string_view name) {
     }
   }
   return capitals;
+}
+
+std::string CodePointOf(std::string_view sequence) {
+  const auto byteAt = [sequence](std::size_t at) {
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(sequence[at]));
+  };
+  const std::uint32_t lead = byteAt(0);
+  const std::size_t size = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+  std::uint32_t codePoint = lead & (0x7Fu >> size);
+  for (std::size_t at = 1; at < size && at < sequence.size(); ++at) {
+    codePoint = codePoint << 6 | (byteAt(at) & 0x3F);
+  }
+  std::string written = "U+";
+  constexpr std::string_view kDigits = "0123456789ABCDEF";
+  const int digits = codePoint > 0xFFFF ? 5 : 4;
+  for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4) {
+    written += kDigits[codePoint >> shift & 0xF];
+  }
+  return written;
 }

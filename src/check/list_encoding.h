@@ -19,6 +19,10 @@ bool LooksLikeUtf16(std::string_view start);
 // that is not UTF-8.
 bool IsUtf8WithSequences(std::string_view line);
 
+// The character that the UTF-8 sequence at the start of `sequence` (valid,
+// of two bytes or more) stands for, as its code point is written: "U+0424".
+std::string CodePointOf(std::string_view sequence);
+
 // Whether `line`, which holds bytes past ASCII and is not UTF-8, is plainly
 // Russian text of the DOS code page 866: every such byte one of its
 // letters, two or more of its commonest (а to п, 0xA0 to 0xAF), and a
