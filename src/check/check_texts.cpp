@@ -106,6 +106,7 @@ constexpr std::array<Texts, 2> kTexts = {{
         "start and end",
         "skipped: its fields are split by {}, not by \">\"",
         "tabs",
+        "skipped: its \">\" are written \"&gt;\", as a web page's source writes them",
         "the name {} holds a \">\", which moves the fields after it on by one: the root path "
         "stands where the start page goes",
         {"server", "redirect", "frame", "file type"},
@@ -216,6 +217,8 @@ constexpr std::array<Texts, 2> kTexts = {{
         "в начале и в конце"_cp1251,
         "строка пропущена: её поля разделены {}, а не \">\""_cp1251,
         "табуляциями"_cp1251,
+        "строка пропущена: её \">\" записаны как \"&gt;\", как их пишет исходный текст "
+        "веб-страницы"_cp1251,
         "имя {} содержит \">\", и поля после него сдвинуты на одно: корневой путь стоит на "
         "месте стартовой страницы"_cp1251,
         {"сервер"_cp1251, "редирект"_cp1251, "фрейм"_cp1251, "тип файла"_cp1251},

@@ -79,7 +79,8 @@ struct Texts {
   std::string_view atBothEnds;
   std::string_view fieldsSplit;  // a record without ">", its fields split by ";" or tabs
   std::string_view tabs;
-  std::string_view markInName;  // in a server's name (`findings` has the redirect's and frame's)
+  std::string_view marksEscaped;  // a record without ">", written "&gt;"
+  std::string_view markInName;    // in a server's name (`findings` has the redirect's and frame's)
   std::array<std::string_view, 4> kindNames;    // server, redirect, frame, file type
   std::array<std::string_view, 12> checkTexts;  // by CheckText
 };

@@ -302,6 +302,11 @@ void ExamineSkipped(Findings& findings, std::string_view line) {
                    {Text(text[cut] == ';' ? std::string_view("\";\"") : texts.tabs)});
       return;
     }
+    // A record copied from a web page's text, its marks escaped.
+    if (const std::size_t escaped = line.find("&gt;"); escaped != std::string_view::npos) {
+      findings.Say(Finding::kNotARecord, escaped, findings.texts.marksEscaped);
+      return;
+    }
     findings.Say(Finding::kNotARecord, findings.At(Trim(line)));
     return;
   }

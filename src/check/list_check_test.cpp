@@ -72,7 +72,9 @@ TEST_F(ListCheckTest, NamesWhatEachLineLoses) {
       {"FT .ico image/x-icon",
        "skipped: text, not a record (no \">\"); begin it with \";\" to make it a comment"},
       {" >a>", "skipped: no tag before the first \">\""},
-      // A spreadsheet's cells.
+      // A web page's source, and a spreadsheet's cells.
+      {"CS&gt;a&gt;C:\\a&gt;i&gt;",
+       "skipped: its \">\" are written \"&gt;\", as a web page's source writes them"},
       {"CS;stats;C:\\s;i.htm;", "skipped: its fields are split by \";\", not by \">\""},
       {"\"FT\t.css\ttext/css\"", "skipped: its fields are split by tabs, not by \">\""},
       {"\"CR\";\"r\";\"h\";\"80\";\"p\"", "skipped: its fields are split by \";\", not by \">\""},
