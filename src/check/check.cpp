@@ -102,6 +102,25 @@ struct HeldLine {
   std::string shownAtEnd;
 };
 
+// A line whose mend closes its last value with the ">" that it lacks. A
+// mail client that wraps a long record puts the value's rest on the next
+// line, and then that mend would cut the value: the line's report waits
+// for the next line, and a next line that looks like such a rest takes the
+// mend away.
+struct WaitingMend {
+  bool waiting = false;
+  std::uint64_t number = 0;
+  std::size_t size = 0;
+  LineFindings findings;
+  std::string shown;  // the line as its report shows it
+};
+
+// Whether `line` may be the rest of a record that a mail client wrapped:
+// no record of its own nor a comment, and its text ends with ">".
+bool LooksLikeWrappedRest(std::string_view line, RecordKind kind) {
+  return kind == RecordKind::kNone && !IsComment(line) && Trim(line).ends_with('>');
+}
+
 // Writes the list's bytes to `handle`, each mended line's text its mend.
 platform::ErrorCode CopyListMended(platform::FileHandle handle, std::span<const LineMend> mends) {
   platform::FileHandle list = 0;
@@ -194,6 +213,7 @@ std::uint64_t CheckList(LineReader& list, std::string_view listName, const Repor
   LineFindings findings;
   std::string report;
   HeldLine held;
+  WaitingMend waiting;
   // The list's first bytes, which tell its encoding.
   CheckIo(ReadAhead(list, kListStartBytes));
   const std::string listStart(list.buffer + list.begin, list.end - list.begin);
@@ -254,9 +274,27 @@ std::uint64_t CheckList(LineReader& list, std::string_view listName, const Repor
       putMend(held.number, held.findings, held.size);
     }
   };
+  // Reports the line whose mend waited, with its mend or, when `wrapped`
+  // (the next line looks like its last value's rest), without.
+  const auto releaseWaiting = [&](bool wrapped) {
+    if (!waiting.waiting) {
+      return;
+    }
+    waiting.waiting = false;
+    if (wrapped) {
+      waiting.findings.mend.clear();
+    }
+    report.clear();
+    AppendReportHead(report, shownListName, waiting.number, waiting.findings.column,
+                     waiting.findings.text);
+    report += waiting.shown;
+    putReport();
+    putMend(waiting.number, waiting.findings, waiting.size);
+  };
   const auto examine = [&](std::string_view line, RecordKind kind, const LineDrops& drops) {
     ++number;
     CountRecord(kind);
+    releaseWaiting(LooksLikeWrappedRest(line, kind));
     if (held.held) {
       if (Trim(line).empty()) {
         return;
@@ -280,6 +318,16 @@ std::uint64_t CheckList(LineReader& list, std::string_view listName, const Repor
       return;
     }
     ExamineLine(check, number, line, kind, drops, findings, start);
+    if (!findings.empty() && !findings.mend.empty() && findings.mend.ends_with('>') &&
+        !Trim(line).ends_with('>')) {
+      waiting.waiting = true;
+      waiting.number = number;
+      waiting.size = line.size();
+      waiting.findings = findings;
+      waiting.shown.clear();
+      AppendLineAround(waiting.shown, line, findings.column);
+      return;
+    }
     if (!findings.empty()) {
       put(number, findings, line);
     }
@@ -310,8 +358,9 @@ std::uint64_t CheckList(LineReader& list, std::string_view listName, const Repor
     LineScan scan;
     while (NextScannedLine(lines, line, scan)) {
       const RecordKind kind = KindOfScannedLine(line, scan);
-      // (A held line waits for the next line that is not blank.)
-      if (!held.held && QueueScannedLine(check, number + 1, line, kind, scan)) {
+      // (A held line waits for the next line that is not blank, and a line
+      // whose mend waits for the next line.)
+      if (!held.held && !waiting.waiting && QueueScannedLine(check, number + 1, line, kind, scan)) {
         ++number;
         CountRecord(kind);
         if (QueueFull(check)) {
@@ -334,6 +383,7 @@ std::uint64_t CheckList(LineReader& list, std::string_view listName, const Repor
     }
     examine(line, KindOfLine(line), drops);
   }
+  releaseWaiting(false);
   if (list.begin == list.end) {
     release(true);
     return reported;

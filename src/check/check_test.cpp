@@ -134,6 +134,30 @@ TEST(CheckList, TakesTheEndOfFileMarkOfOldEditorsAsNoLoss) {
   }
 }
 
+// A record that a mail client wrapped: the rest of its last value on the
+// next line. Closing the value where the line ends would cut it, so that
+// mend is not offered; it is for a line whose next line is no such rest.
+TEST(CheckList, OffersNoMendThatWouldCutAWrappedValue) {
+  for (const std::size_t pieceSize : {std::size_t{1}, std::size_t{4096}}) {
+    const Checked checked = CheckOf(
+        "CF>news>h>80>p>Local\r\nNews>\r\nCS>a>C:\\a>i\r\n\r\nCS>b>C:\\b>i\r\n; c\r\n"
+        "CS>c>C:\\c>i",
+        pieceSize);
+    EXPECT_EQ(checked.reports,
+              (std::vector<std::string>{
+                  "l:1:16: \"Local\" has no closing \">\": Frame Title will be empty: "
+                  "CF>news>h>80>p>Local",
+                  "l:2:1: skipped: \"News\" is not CS, CR, CF or FT: News>",
+                  "l:3:11: \"i\" has no closing \">\": Start Page will be \"\\\": CS>a>C:\\a>i",
+                  "  mend: CS>a>C:\\a>i>",
+                  "l:5:11: \"i\" has no closing \">\": Start Page will be \"\\\": CS>b>C:\\b>i",
+                  "  mend: CS>b>C:\\b>i>",
+                  "l:7:11: \"i\" has no closing \">\": Start Page will be \"\\\": CS>c>C:\\c>i",
+                  "  mend: CS>c>C:\\c>i>"}))
+        << pieceSize;
+  }
+}
+
 TEST(CheckList, CountsTheUnreadBytesUpToItsLimit) {
   // 64 MiB after the 0x1A is the most counted: up to that many is said
   // exactly, one more as "or more".
