@@ -115,10 +115,14 @@ struct WaitingMend {
   std::string shown;  // the line as its report shows it
 };
 
-// Whether `line` may be the rest of a record that a mail client wrapped:
-// no record of its own nor a comment, and its text ends with ">".
+// Whether `line` may be the rest of a record's last value that a mail
+// client wrapped: no record of its own nor a comment, and its one ">" at
+// the end of its text (a line with more is a record of its own, its tag
+// mistyped, or one of a web page).
 bool LooksLikeWrappedRest(std::string_view line, RecordKind kind) {
-  return kind == RecordKind::kNone && !IsComment(line) && Trim(line).ends_with('>');
+  const std::string_view text = Trim(line);
+  return kind == RecordKind::kNone && !IsComment(line) && text.ends_with('>') &&
+         text.find('>') == text.size() - 1;
 }
 
 // Writes the list's bytes to `handle`, each mended line's text its mend.
@@ -318,8 +322,9 @@ std::uint64_t CheckList(LineReader& list, std::string_view listName, const Repor
       return;
     }
     ExamineLine(check, number, line, kind, drops, findings, start);
+    // (A line without ">", its fields in cells, has no value to close.)
     if (!findings.empty() && !findings.mend.empty() && findings.mend.ends_with('>') &&
-        !Trim(line).ends_with('>')) {
+        line.find('>') != std::string_view::npos && !Trim(line).ends_with('>')) {
       waiting.waiting = true;
       waiting.number = number;
       waiting.size = line.size();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -156,6 +157,12 @@ TEST(CheckList, OffersNoMendThatWouldCutAWrappedValue) {
                   "  mend: CS>c>C:\\c>i>"}))
         << pieceSize;
   }
+  // A record of its own after it, its tag mistyped, or a web page's line,
+  // is no such rest; nor has a line of cells a value to close.
+  const Checked checked = CheckOf(
+      "CS>a>C:\\a>i\r\nSC>b>C:\\b>i>\r\nCR\tr\th\t80\tp\r\n<p>CS&gt;c&gt;C:\\c&gt;i&gt;</p>\r\n");
+  EXPECT_EQ(std::count(checked.reports.begin(), checked.reports.end(), "  mend: CS>a>C:\\a>i>"), 1);
+  EXPECT_EQ(std::count(checked.reports.begin(), checked.reports.end(), "  mend: CR>r>h>80>p>"), 1);
 }
 
 TEST(CheckList, CountsTheUnreadBytesUpToItsLimit) {

@@ -107,6 +107,12 @@ constexpr std::array<Texts, 2> kTexts = {{
         "skipped: its fields are split by {}, not by \">\"",
         "tabs",
         "skipped: its \">\" are written \"&gt;\", as a web page's source writes them",
+        "skipped: the record stands in quotes, as a spreadsheet saves it",
+        "skipped: {} is a web page's tag, not CS, CR, CF or FT",
+        "the root path {} stands in quotes (as Explorer's \"Copy as path\" gives it): Root "
+        "Drive will be empty, Root Directory {}",
+        "the root path {} is a file: address, not a path: Root Drive will be empty, Root "
+        "Directory {}",
         "the name {} holds a \">\", which moves the fields after it on by one: the root path "
         "stands where the start page goes",
         {"server", "redirect", "frame", "file type"},
@@ -219,6 +225,12 @@ constexpr std::array<Texts, 2> kTexts = {{
         "табуляциями"_cp1251,
         "строка пропущена: её \">\" записаны как \"&gt;\", как их пишет исходный текст "
         "веб-страницы"_cp1251,
+        "строка пропущена: запись стоит в кавычках, как её сохраняет электронная таблица"_cp1251,
+        "строка пропущена: {} — тег веб-страницы, а не CS, CR, CF или FT"_cp1251,
+        "корневой путь {} стоит в кавычках (так его даёт \"Копировать как путь\" "
+        "Проводника): Root Drive будет пустым, Root Directory — {}"_cp1251,
+        "корневой путь {} — адрес file:, а не путь: Root Drive будет пустым, Root "
+        "Directory — {}"_cp1251,
         "имя {} содержит \">\", и поля после него сдвинуты на одно: корневой путь стоит на "
         "месте стартовой страницы"_cp1251,
         {"сервер"_cp1251, "редирект"_cp1251, "фрейм"_cp1251, "тип файла"_cp1251},

@@ -80,7 +80,11 @@ struct Texts {
   std::string_view fieldsSplit;  // a record without ">", its fields split by ";" or tabs
   std::string_view tabs;
   std::string_view marksEscaped;  // a record without ">", written "&gt;"
-  std::string_view markInName;    // in a server's name (`findings` has the redirect's and frame's)
+  std::string_view recordQuoted;  // a record in a spreadsheet's quotes
+  std::string_view webPageTag;    // a line that begins with a web page's tag
+  std::string_view rootPathQuoted;
+  std::string_view rootPathAddress;  // file:///C:/www
+  std::string_view markInName;  // in a server's name (`findings` has the redirect's and frame's)
   std::array<std::string_view, 4> kindNames;    // server, redirect, frame, file type
   std::array<std::string_view, 12> checkTexts;  // by CheckText
 };

@@ -185,9 +185,15 @@ void CheckRootPath(Findings& findings, std::string_view path) {
   switch (FaultOfRootPath(path)) {
     case RootPathFault::kNone:
       break;
-    case RootPathFault::kNoDrivePart:
-      findings.Say(Finding::kRootPath, at, texts.noDrivePart, {Quoted(path), Quoted(path)});
+    case RootPathFault::kNoDrivePart: {
+      // Said as what it is where it is a path in quotes, or an address.
+      const std::string_view pattern = path.starts_with('"') ? texts.rootPathQuoted
+                                       : EqualsIgnoringAsciiCase(path.substr(0, 5), "file:")
+                                           ? texts.rootPathAddress
+                                           : texts.noDrivePart;
+      findings.Say(Finding::kRootPath, at, pattern, {Quoted(path), Quoted(path)});
       break;
+    }
     case RootPathFault::kDriveNotALetter:
       findings.Say(Finding::kRootPath, at, texts.driveNotALetter,
                    {Quoted(path), Quoted(drive), Quoted(driveLetter), Quoted(directory)});
@@ -313,6 +319,11 @@ void ExamineSkipped(Findings& findings, std::string_view line) {
   const std::string_view tag = Trim(line.substr(0, mark));
   if (tag.empty()) {
     findings.Say(Finding::kNoTag, mark);
+  } else if (tag.starts_with('"') &&
+             KindOfLine(std::string(tag.substr(1)) + '>') != RecordKind::kNone) {
+    findings.Say(Finding::kNotATag, findings.At(tag), findings.texts.recordQuoted);
+  } else if (tag.starts_with('<') && tag.size() > 1) {
+    findings.Say(Finding::kNotATag, findings.At(tag), findings.texts.webPageTag, {Quoted(tag)});
   } else {
     findings.Say(Finding::kNotATag, findings.At(tag), {Quoted(tag)});
   }

@@ -72,7 +72,10 @@ TEST_F(ListCheckTest, NamesWhatEachLineLoses) {
       {"FT .ico image/x-icon",
        "skipped: text, not a record (no \">\"); begin it with \";\" to make it a comment"},
       {" >a>", "skipped: no tag before the first \">\""},
-      // A web page's source, and a spreadsheet's cells.
+      // A spreadsheet's quotes, a web page's tag and source, a spreadsheet's
+      // cells.
+      {"\"CS>a>C:\\a>i>\"", "skipped: the record stands in quotes, as a spreadsheet saves it"},
+      {"<p>CS>a>C:\\a>i></p>", "skipped: \"<p\" is a web page's tag, not CS, CR, CF or FT"},
       {"CS&gt;a&gt;C:\\a&gt;i&gt;",
        "skipped: its \">\" are written \"&gt;\", as a web page's source writes them"},
       {"CS;stats;C:\\s;i.htm;", "skipped: its fields are split by \";\", not by \">\""},
@@ -171,6 +174,13 @@ TEST_F(ListCheckTest, NamesWhatEachLineLoses) {
       {"CS>n>\\\\nas01\\\\public>i>",
        "the root path \"\\\\nas01\\\\public\" is not \\\\server\\share: Root Drive will be "
        "\"\\\", Root Directory \"nas01\\\\public\""},
+      // A path in quotes, and an address.
+      {"CS>d>\"C:\\docs\">i>",
+       "the root path \"\"C:\\docs\"\" stands in quotes (as Explorer's \"Copy as path\" gives "
+       "it): Root Drive will be empty, Root Directory \"\"C:\\docs\"\""},
+      {"CS>f>file:///D:/f>i>",
+       "the root path \"file:///D:/f\" is a file: address, not a path: Root Drive will be empty, "
+       "Root Directory \"file:///D:/f\""},
       // Values that the output takes oddly.
       {"CS>Site>C:\\w> \\i.htm>",
        "the start page \"\\i.htm\" begins with \"\\\", so it is written \"\\\\i.htm\""},
