@@ -252,6 +252,16 @@ std::uint64_t CheckList(LineReader& list, std::string_view listName, const Repor
     putReport();
     putMend(lineNumber, lineFindings, line.size());
   };
+  // Reports a line that waited, as it was kept: shown as its report shows
+  // it, with its mend.
+  const auto putKept = [&](std::uint64_t lineNumber, const LineFindings& lineFindings,
+                           std::string_view shown, std::size_t lineSize) {
+    report.clear();
+    AppendReportHead(report, shownListName, lineNumber, lineFindings.column, lineFindings.text);
+    report += shown;
+    putReport();
+    putMend(lineNumber, lineFindings, lineSize);
+  };
   // Reports the held line, its 0x1A said first unless it ended the list.
   const auto release = [&](bool markEndedList) {
     if (!held.held) {
@@ -270,12 +280,7 @@ std::uint64_t CheckList(LineReader& list, std::string_view listName, const Repor
       shown = &held.shownAtEnd;
     }
     if (!held.findings.empty()) {
-      report.clear();
-      AppendReportHead(report, shownListName, held.number, held.findings.column,
-                       held.findings.text);
-      report += *shown;
-      putReport();
-      putMend(held.number, held.findings, held.size);
+      putKept(held.number, held.findings, *shown, held.size);
     }
   };
   // Reports the line whose mend waited, with its mend or, when `wrapped`
@@ -288,12 +293,7 @@ std::uint64_t CheckList(LineReader& list, std::string_view listName, const Repor
     if (wrapped) {
       waiting.findings.mend.clear();
     }
-    report.clear();
-    AppendReportHead(report, shownListName, waiting.number, waiting.findings.column,
-                     waiting.findings.text);
-    report += waiting.shown;
-    putReport();
-    putMend(waiting.number, waiting.findings, waiting.size);
+    putKept(waiting.number, waiting.findings, waiting.shown, waiting.size);
   };
   const auto examine = [&](std::string_view line, RecordKind kind, const LineDrops& drops) {
     ++number;

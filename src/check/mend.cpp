@@ -25,15 +25,7 @@ bool AllDigits(std::string_view text) {
 }
 
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
-  if (text.size() < prefix.size()) {
-    return false;
-  }
-  for (std::size_t at = 0; at < prefix.size(); ++at) {
-    if (UpperAscii(text[at]) != UpperAscii(prefix[at])) {
-      return false;
-    }
-  }
-  return true;
+  return EqualsIgnoringAsciiCase(text.substr(0, prefix.size()), prefix);
 }
 
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
