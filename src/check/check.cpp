@@ -298,7 +298,10 @@ std::uint64_t CheckList(LineReader& list, std::string_view listName, const Repor
   const auto examine = [&](std::string_view line, RecordKind kind, const LineDrops& drops) {
     ++number;
     CountRecord(kind);
-    releaseWaiting(LooksLikeWrappedRest(line, kind));
+    // (Only a line after one whose mend waits is looked at so.)
+    if (waiting.waiting) {
+      releaseWaiting(LooksLikeWrappedRest(line, kind));
+    }
     if (held.held) {
       if (Trim(line).empty()) {
         return;
