@@ -15,6 +15,14 @@ static_assert(kFindingKinds <= 32, "the kinds said on a line are bits of a word"
 
 // Where the findings of one line go: each after "; " but the first, the
 // first one's column kept, and the line counted once for each kind.
+// The findings whose place is not a byte that a lone CR moved on: the CR's
+// own, and the list's text, said at its start.
+constexpr std::uint32_t kPlacedBeforeCarriageReturn =
+    1U << FindingIndex(Finding::kLoneCarriageReturn) |
+    1U << FindingIndex(Finding::kCarriageReturnLineEnds) |
+    1U << FindingIndex(Finding::kRecordAfterCarriageReturn) | 1U << FindingIndex(Finding::kUtf16) |
+    1U << FindingIndex(Finding::kUtf8ByteOrderMark);
+
 struct Findings {
   ListCheck& check;
   LineFindings& found;
@@ -22,6 +30,9 @@ struct Findings {
   KindsOfBytes bytes;  // of the line: most hold neither kind, and need no test a value
   const Texts& texts = TextsOfLanguage();
   std::uint32_t kindsSaid = 0;
+  // Where the reader took a lone CR out of the line: a fault past it stands
+  // one byte further on in the file.
+  std::size_t carriageReturn = std::string_view::npos;
 
   // Where `part`, a view of the line, begins in it: its offset from 0.
   std::size_t At(std::string_view part) const {
@@ -33,7 +44,9 @@ struct Findings {
   void Say(Finding kind, std::size_t at, std::string_view pattern,
            std::initializer_list<Value> values = {}) {
     if (found.text.empty()) {
-      found.column = at + 1;
+      const bool pastCarriageReturn =
+          at >= carriageReturn && (kPlacedBeforeCarriageReturn & (1U << FindingIndex(kind))) == 0;
+      found.column = at + (pastCarriageReturn ? 2 : 1);
     } else {
       found.text += "; ";
     }
@@ -571,6 +584,7 @@ void ExamineLine(ListCheck& check, std::uint64_t number, std::string_view line, 
     return;
   }
   Findings findings{check, found, line, KindsOfBytesIn(line)};
+  findings.carriageReturn = drops.carriageReturn;
   if (kind == RecordKind::kNone && IsComment(line)) {
     // A comment loses nothing but a record that a CR hid in it; what it
     // says of the list's text is said.

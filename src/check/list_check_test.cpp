@@ -246,7 +246,8 @@ TEST_F(ListCheckTest, GivesTheColumnWhereTheFaultBegins) {
       {"CS>Site>www>i.htm>", {}, 9},
       {"CR>n>h> eighty >p>", {}, 9},  // the port as it is taken, trimmed
       {"CR>board>host>80>/board/index.php>", {}, 18},
-      {"FT>.a>b/c>", {5, false, false}, 6},                       // where the CR stood
+      {"FT>.a>b/c>", {5, false, false}, 6},      // where the CR stood
+      {"; note\xD0\xA4", {6, false, false}, 8},  // past the CR, a byte on in the file
       {"FT>.d>b/c>", {std::string_view::npos, true, false}, 11},  // the 0x1A, past the text
       {"CS>Site>www>\\i.htm", {}, 13},  // the first finding's, not the root path's
       {"CS>a>b>C:\\www>i>", {}, 5},     // the ">" typed inside the name
