@@ -115,6 +115,7 @@ constexpr std::array<Texts, 2> kTexts = {{
         "Directory {}",
         "the name {} holds a \">\", which moves the fields after it on by one: the root path "
         "stands where the start page goes",
+        "a \">\" inside the title ends it there: {}",
         {"server", "redirect", "frame", "file type"},
         {"Settings file: ", "List file: ",
          "List file: not named (\"List File\" of section [Server] is missing or empty)",
@@ -233,6 +234,7 @@ constexpr std::array<Texts, 2> kTexts = {{
         "Directory — {}"_cp1251,
         "имя {} содержит \">\", и поля после него сдвинуты на одно: корневой путь стоит на "
         "месте стартовой страницы"_cp1251,
+        "\">\" внутри заголовка обрывает его: {}"_cp1251,
         {"сервер"_cp1251, "редирект"_cp1251, "фрейм"_cp1251, "тип файла"_cp1251},
         {"Файл настроек: "_cp1251, "Файл списка: "_cp1251,
          "Файл списка: не назван (ключа \"List File\" раздела [Server] нет, "

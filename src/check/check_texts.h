@@ -84,7 +84,8 @@ struct Texts {
   std::string_view webPageTag;    // a line that begins with a web page's tag
   std::string_view rootPathQuoted;
   std::string_view rootPathAddress;  // file:///C:/www
-  std::string_view markInName;  // in a server's name (`findings` has the redirect's and frame's)
+  std::string_view markInName;   // in a server's name (`findings` has the redirect's and frame's)
+  std::string_view markInTitle;  // in a frame's title, which moves no field
   std::array<std::string_view, 4> kindNames;    // server, redirect, frame, file type
   std::array<std::string_view, 12> checkTexts;  // by CheckText
 };

@@ -489,6 +489,19 @@ void SayMarkInValue(Findings& findings, RecordKind kind,
     }
   } else if (!IsPort(Trim(fields[2])) && IsPort(Trim(fields[3]))) {
     findings.Say(Finding::kMarkInValue, mark);
+  } else if (kind == RecordKind::kFrame) {
+    // A title's ">" moves no field: one field past the title, with a blank
+    // beside the ">" between them, as between words ("Sales > Europe").
+    const std::string_view title = fields[4];
+    const std::string_view past = findings.line.substr(findings.At(title) + title.size() + 1);
+    const std::string_view pastText = Trim(past);
+    if (pastText.find('>') == pastText.size() - 1 &&
+        (title.ends_with(' ') || past.starts_with(' '))) {
+      std::string written;
+      Fill(written, findings.texts.willBe, {Text("Frame Title"), Quoted(Trim(title))});
+      findings.Say(Finding::kMarkInValue, findings.At(title) + title.size(),
+                   findings.texts.markInTitle, {Text(written)});
+    }
   }
 }
 

@@ -207,6 +207,12 @@ TEST_F(ListCheckTest, NamesWhatEachLineLoses) {
        "a \">\" inside the name or the host moves the fields after it on by one: the port "
        "stands where the page goes; fields past the 4 it takes are ignored: \"live.html>\"; the "
        "port \"radio.example.net\" is not a number from 1 to 65535"},
+      // A title's ">" moves nothing: the words beside it show it.
+      {"CF>news>h>80>p>Sales > Europe>",
+       "a \">\" inside the title ends it there: Frame Title will be \"Sales\"; fields past the "
+       "5 it takes are ignored: \" Europe>\""},
+      {"CF>news>h>80>p>Sales>Europe>", "fields past the 5 it takes are ignored: \"Europe>\""},
+      {"CF>news>h>80>p>Sales> Europe>x>", "fields past the 5 it takes are ignored: \" Europe>x>\""},
       // Several findings of one line, in the order of its fields.
       {"CS>Site>www>\\i.htm",
        "\"\\i.htm\" has no closing \">\": Start Page will be \"\\\"; the root path \"www\" has "
@@ -249,8 +255,9 @@ TEST_F(ListCheckTest, GivesTheColumnWhereTheFaultBegins) {
       {"FT>.a>b/c>", {5, false, false}, 6},      // where the CR stood
       {"; note\xD0\xA4", {6, false, false}, 8},  // past the CR, a byte on in the file
       {"FT>.d>b/c>", {std::string_view::npos, true, false}, 11},  // the 0x1A, past the text
-      {"CS>Site>www>\\i.htm", {}, 13},  // the first finding's, not the root path's
-      {"CS>a>b>C:\\www>i>", {}, 5},     // the ">" typed inside the name
+      {"CS>Site>www>\\i.htm", {}, 13},          // the first finding's, not the root path's
+      {"CS>a>b>C:\\www>i>", {}, 5},             // the ">" typed inside the name
+      {"CF>a>h>80>p>Sales > Europe>", {}, 19},  // or the title
   };
   for (const auto& testCase : cases) {
     EXPECT_EQ(FoundIn(testCase.line, testCase.drops).column, testCase.column) << testCase.line;
