@@ -275,6 +275,7 @@ std::uint64_t CheckList(LineReader& list, std::string_view listName, const Repor
       if (!held.findings.empty()) {
         all.text += "; ";
         all.text += held.findings.text;
+        all.kinds |= held.findings.kinds;
       }
       held.findings = std::move(all);
       shown = &held.shownAtEnd;

@@ -29,7 +29,6 @@ struct Findings {
   std::string_view line;
   KindsOfBytes bytes;  // of the line: most hold neither kind, and need no test a value
   const Texts& texts = TextsOfLanguage();
-  std::uint32_t kindsSaid = 0;
   // Where the reader took a lone CR out of the line: a fault past it stands
   // one byte further on in the file.
   std::size_t carriageReturn = std::string_view::npos;
@@ -52,8 +51,8 @@ struct Findings {
     }
     Fill(found.text, pattern, values);
     const std::uint32_t bit = 1U << FindingIndex(kind);
-    if ((kindsSaid & bit) == 0) {
-      kindsSaid |= bit;
+    if ((found.kinds & bit) == 0) {
+      found.kinds |= bit;
       ++check.found[FindingIndex(kind)];
     }
   }
@@ -575,7 +574,7 @@ bool ChecksClean(std::string_view line, ListText text) {
 
 // The line's mend, when its findings have one and it checks clean.
 void OfferMend(const Findings& findings) {
-  if (!findings.check.mends || (findings.kindsSaid & kFindingsNoMendAnswers) != 0) {
+  if (!findings.check.mends || (findings.found.kinds & kFindingsNoMendAnswers) != 0) {
     return;
   }
   std::string mend = MendOf(findings.line, findings.check.text);

@@ -36,18 +36,21 @@ struct QueuedName {
 };
 
 // What the check finds in one line: the findings' text, each after "; "
-// but the first, and the column (from 1, in bytes of the line as the reader
-// gave it) where the first of them begins, 0 while there is none.
-// With them, the line as it should be written, where each of its faults
-// has one sure mend and the mended line checks clean; empty where not.
+// but the first, their kinds (a bit by Finding), and the column (from 1, in
+// bytes of the line in the file) where the first of them begins, 0 while
+// there is none. With them, the line as it should be written, where each
+// of its faults has one sure mend and the mended line checks clean; empty
+// where not.
 struct LineFindings {
   std::string text;
+  std::uint32_t kinds = 0;
   std::size_t column = 0;
   std::string mend;
 
   bool empty() const { return text.empty(); }
   void clear() {
     text.clear();
+    kinds = 0;
     column = 0;
     mend.clear();
   }
