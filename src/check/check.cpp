@@ -102,18 +102,24 @@ struct HeldLine {
   std::string shownAtEnd;
 };
 
-// A line whose mend closes its last value with the ">" that it lacks. A
-// mail client that wraps a long record puts the value's rest on the next
-// line, and then that mend would cut the value: the line's report waits
-// for the next line, and a next line that looks like such a rest takes the
-// mend away.
+// A reported line whose last value is not closed. A mail client that wraps
+// a long record puts the value's rest on the next line: the line's report
+// waits for the next line, which may be that rest. Then its mend joins the
+// two where that is sure; where not, a mend that closes the value would
+// cut it, and a next line that looks like such a rest takes it away.
 struct WaitingMend {
   bool waiting = false;
   std::uint64_t number = 0;
   std::size_t size = 0;
   LineFindings findings;
   std::string shown;  // the line as its report shows it
+  bool lineKept = false;
+  std::string line;
 };
+
+// A mail's line holds at most 998 bytes: a longer one is no part of a
+// record that a mail client wrapped.
+constexpr std::size_t kMostWrappedLine = 998;
 
 // Whether `line` may be the rest of a record's last value that a mail
 // client wrapped: no record of its own nor a comment, and its one ">" at
@@ -241,7 +247,8 @@ std::uint64_t CheckList(LineReader& list, std::string_view listName, const Repor
     sink.put(sink.context, report, 0);
     ++check.mended;
     if (check.keepMends) {
-      check.keptMends.push_back({lineNumber, lineSize, lineFindings.mend});
+      check.keptMends.push_back(
+          {lineNumber, lineSize, lineFindings.mend, lineFindings.mendJoinsNextLine});
     }
   };
   const auto put = [&](std::uint64_t lineNumber, const LineFindings& lineFindings,
@@ -299,8 +306,21 @@ std::uint64_t CheckList(LineReader& list, std::string_view listName, const Repor
   const auto examine = [&](std::string_view line, RecordKind kind, const LineDrops& drops) {
     ++number;
     CountRecord(kind);
-    // (Only a line after one whose mend waits is looked at so.)
+    // (Only a line after one that waits is looked at so.)
     if (waiting.waiting) {
+      std::string joined;
+      if (waiting.lineKept && drops.carriageReturn == std::string_view::npos && !drops.endOfText) {
+        joined = MendOfWrappedRecord(check, waiting.line, waiting.findings, line, kind);
+      }
+      if (!joined.empty()) {
+        waiting.findings.mend = std::move(joined);
+        waiting.findings.mendJoinsNextLine = true;
+        releaseWaiting(false);
+        findings.clear();
+        DescribeWrappedRest(check, waiting.number, findings);
+        put(number, findings, line);
+        return;
+      }
       releaseWaiting(LooksLikeWrappedRest(line, kind));
     }
     if (held.held) {
@@ -327,14 +347,16 @@ std::uint64_t CheckList(LineReader& list, std::string_view listName, const Repor
     }
     ExamineLine(check, number, line, kind, drops, findings, start);
     // (A line without ">", its fields in cells, has no value to close.)
-    if (!findings.empty() && !findings.mend.empty() && findings.mend.ends_with('>') &&
-        line.find('>') != std::string_view::npos && !Trim(line).ends_with('>')) {
+    if (!findings.empty() && line.find('>') != std::string_view::npos &&
+        !Trim(line).ends_with('>')) {
       waiting.waiting = true;
       waiting.number = number;
       waiting.size = line.size();
       waiting.findings = findings;
       waiting.shown.clear();
       AppendLineAround(waiting.shown, line, findings.column);
+      waiting.lineKept = line.size() <= kMostWrappedLine;
+      waiting.line.assign(waiting.lineKept ? line : std::string_view());
       return;
     }
     if (!findings.empty()) {

@@ -165,6 +165,52 @@ TEST(CheckList, OffersNoMendThatWouldCutAWrappedValue) {
   EXPECT_EQ(std::count(checked.reports.begin(), checked.reports.end(), "  mend: CR>r>h>80>p>"), 1);
 }
 
+// A record that a mail client wrapped where a blank stood: the mend of its
+// first line joins the two, and the second is said to be its rest. Where
+// the join would not check clean, or the next line is no rest (a comment,
+// a record, a line with a CR inside, or after a blank line), it is not.
+TEST(CheckList, JoinsARecordThatAMailClientWrappedWhereABlankStood) {
+  constexpr std::string_view kRest =
+      "skipped: the rest of line 1's record, which a mail client wrapped onto this line; the "
+      "mend of line 1 joins the two: ";
+  const struct {
+    std::string_view list;
+    std::vector<std::string> reports;
+  } cases[] = {
+      {"CF>news>h>80>p>Local \r\nNews>\r\n",
+       {"l:1:16: \"Local\" has no closing \">\": Frame Title will be empty: CF>news>h>80>p>Local ",
+        "  mend: CF>news>h>80>p>Local News>", "l:2:1: " + std::string(kRest) + "News>"}},
+      {"SC>a>C:\\my\n site>i>",
+       {"l:1:1: skipped: \"SC\" is not CS, CR, CF or FT: SC>a>C:\\my",
+        "  mend: CS>a>C:\\my site>i>", "l:2:1: " + std::string(kRest) + " site>i>"}},
+      {"CF>news>h>80>p>Local \r\n; News>\r\n",
+       {"l:1:16: \"Local\" has no closing \">\": Frame Title will be empty: CF>news>h>80>p>Local ",
+        "  mend: CF>news>h>80>p>Local>"}},
+      {"CS>a>C:\\my \r\nsite>i>x>\r\n",
+       {"l:1:6: \"C:\\my\" has no closing \">\": Root Drive and Root Directory will be empty, "
+        "Start Page will be \"\\\": CS>a>C:\\my ",
+        "l:2:1: skipped: \"site\" is not CS, CR, CF or FT: site>i>x>"}},
+      {"CF>news>h>80>p>Local \r\nNe\rws>\r\n",
+       {"l:1:16: \"Local\" has no closing \">\": Frame Title will be empty: CF>news>h>80>p>Local ",
+        "l:2:3: a CR inside the line is dropped; skipped: \"News\" is not CS, CR, CF or FT: "
+        "News>"}},
+      {"CF>news>h>80>p>Local \r\n\r\nNews>\r\n",
+       {"l:1:16: \"Local\" has no closing \">\": Frame Title will be empty: CF>news>h>80>p>Local ",
+        "  mend: CF>news>h>80>p>Local>",
+        "l:3:1: skipped: \"News\" is not CS, CR, CF or FT: News>"}},
+  };
+  for (const auto& testCase : cases) {
+    for (const std::size_t pieceSize : {std::size_t{1}, std::size_t{4096}}) {
+      EXPECT_EQ(CheckOf(testCase.list, pieceSize).reports, testCase.reports)
+          << testCase.list << " in pieces of " << pieceSize;
+    }
+  }
+  // A line whose name is repeated has no mend, joined or not.
+  const Checked repeated = CheckOf("CR>r>h>80>p>\r\nCR>r>h>80>long \r\npage>\r\n");
+  EXPECT_EQ(repeated.check.mended, 0u);
+  EXPECT_EQ(repeated.reports.back(), "l:3:1: skipped: \"page\" is not CS, CR, CF or FT: page>");
+}
+
 TEST(CheckList, CountsTheUnreadBytesUpToItsLimit) {
   // 64 MiB after the 0x1A is the most counted: up to that many is said
   // exactly, one more as "or more".

@@ -45,6 +45,8 @@ constexpr std::array<Texts, 2> kTexts = {{
             "in that code page; save it as ANSI text",
             "a \">\" inside the name or the host moves the fields after it on by one: the port "
             "stands where the page goes",
+            "skipped: the rest of line {}'s record, which a mail client wrapped onto this line; "
+            "the mend of line {} joins the two",
         },
         {
             "lines skipped, tag not CS, CR, CF or FT",
@@ -74,6 +76,7 @@ constexpr std::array<Texts, 2> kTexts = {{
             "lines with an invisible space at a value's end",
             "lines telling of the DOS code page 866",
             "lines with a \">\" inside a value",
+            "lines skipped, the rest of a wrapped record",
         },
         {"name", "root path", "start page", "host", "port", "page", "title", "file type",
          "MIME type"},
@@ -160,6 +163,8 @@ constexpr std::array<Texts, 2> kTexts = {{
             "этой кодировке; сохраните его как текст ANSI"_cp1251,
             "\">\" внутри имени или хоста сдвигает поля после него на одно: порт стоит на месте "
             "страницы"_cp1251,
+            "строка пропущена: это конец записи строки {}, который почтовая программа перенесла "
+            "на эту строку; исправление строки {} соединяет их"_cp1251,
         },
         {
             "строк пропущено, тег не CS, CR, CF или FT"_cp1251,
@@ -189,6 +194,7 @@ constexpr std::array<Texts, 2> kTexts = {{
             "строк с невидимым пробелом по краю значения"_cp1251,
             "строк о кодовой странице DOS 866"_cp1251,
             "строк с \">\" внутри значения"_cp1251,
+            "строк пропущено, конец перенесённой записи"_cp1251,
         },
         {"имя"_cp1251, "корневой путь"_cp1251, "стартовая страница"_cp1251, "хост"_cp1251,
          "порт"_cp1251, "страница"_cp1251, "заголовок"_cp1251, "тип файла"_cp1251,

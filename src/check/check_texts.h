@@ -39,6 +39,7 @@ enum class Finding {
   kInvisibleSpace,             // a non-breaking or zero-width space at a value's end
   kDos866,                     // the list is text of the DOS code page 866
   kMarkInValue,                // a ">" typed inside a value, which moves the fields after it
+  kWrappedRest,                // skipped: the rest of a record that a mail client wrapped
   kCount
 };
 inline constexpr std::size_t kFindingKinds = static_cast<std::size_t>(Finding::kCount);

@@ -667,6 +667,34 @@ bool TestQueuedName(ListCheck& check, std::uint64_t& number, std::string_view& l
   return true;
 }
 
+std::string MendOfWrappedRecord(const ListCheck& check, std::string_view line,
+                                const LineFindings& findings, std::string_view next,
+                                RecordKind nextKind) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  if (!check.mends || (findings.kinds & kFindingsNoMendAnswers) != 0 ||
+      nextKind != RecordKind::kNone || IsComment(next) ||
+      TrimBlanksAndInvisibleSpaces(next, check.text).empty() || line.empty() ||
+      !(blank(line.back()) || blank(next.front()))) {
+    return {};
+  }
+  // The line that tells the list's text is examined as it stands.
+  if (!check.encodingSaid && !check.utf8Decided && KindsOfBytesIn(next).high) {
+    return {};
+  }
+  std::string joined(line);
+  joined += next;
+  std::string mend = MendOf(joined, check.text);
+  if (mend.empty()) {
+    mend = std::move(joined);
+  }
+  return ChecksClean(mend, check.text) ? mend : std::string();
+}
+
+void DescribeWrappedRest(ListCheck& check, std::uint64_t recordLine, LineFindings& found) {
+  Findings findings{check, found, {}, {}};
+  findings.Say(Finding::kWrappedRest, 0, {Number(recordLine), Number(recordLine)});
+}
+
 void DescribeEndOfTextInLine(ListCheck& check, std::size_t lineSize, LineFindings& found) {
   Findings findings{check, found, {}, {}};
   findings.Say(Finding::kEndOfTextInLine, lineSize);

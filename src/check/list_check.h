@@ -41,11 +41,14 @@ struct QueuedName {
 // there is none. With them, the line as it should be written, where each
 // of its faults has one sure mend and the mended line checks clean; empty
 // where not.
+// A mend that joins the next line to this one (a record that a mail client
+// wrapped onto it) takes that line away.
 struct LineFindings {
   std::string text;
   std::uint32_t kinds = 0;
   std::size_t column = 0;
   std::string mend;
+  bool mendJoinsNextLine = false;
 
   bool empty() const { return text.empty(); }
   void clear() {
@@ -53,6 +56,7 @@ struct LineFindings {
     kinds = 0;
     column = 0;
     mend.clear();
+    mendJoinsNextLine = false;
   }
 };
 
@@ -119,6 +123,20 @@ inline bool QueueFull(const ListCheck& check) { return check.queueSize == ListCh
 // finds, empty but for a repeat. False when the queue is empty.
 bool TestQueuedName(ListCheck& check, std::uint64_t& number, std::string_view& line,
                     LineFindings& findings);
+
+// A record that a mail client wrapped onto two lines: `line`, reported
+// with `findings`, its last value not closed, and `next`, of `nextKind`,
+// read with nothing taken out. Gives the two joined, and mended where the
+// joined line has a sure mend, when that checks clean and a blank at the
+// break shows where the client broke the line (one broken where no blank
+// stood may have lost a blank, or had a word cut); empty where not sure.
+std::string MendOfWrappedRecord(const ListCheck& check, std::string_view line,
+                                const LineFindings& findings, std::string_view next,
+                                RecordKind nextKind);
+
+// The finding of the line after `recordLine`: the rest of that line's
+// record, which its mend joins to it.
+void DescribeWrappedRest(ListCheck& check, std::uint64_t recordLine, LineFindings& findings);
 
 // The finding of a 0x1A that cuts the text of a line of `lineSize` bytes.
 void DescribeEndOfTextInLine(ListCheck& check, std::size_t lineSize, LineFindings& findings);

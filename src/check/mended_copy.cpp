@@ -6,9 +6,13 @@ void CopyMended(MendedCopy& copy, std::string_view piece, std::string& out) {
   while (!piece.empty()) {
     if (copy.atLineStart) {
       copy.atLineStart = false;
-      if (copy.next < copy.mends.size() && copy.mends[copy.next].number == copy.line) {
+      copy.inJoinedLine = copy.nextLineJoined;
+      copy.nextLineJoined = false;
+      if (!copy.inJoinedLine && copy.next < copy.mends.size() &&
+          copy.mends[copy.next].number == copy.line) {
         out += copy.mends[copy.next].text;
         copy.toPassOver = copy.mends[copy.next].size;
+        copy.nextLineJoined = copy.mends[copy.next].joinsNextLine;
         ++copy.next;
       }
     }
@@ -20,10 +24,14 @@ void CopyMended(MendedCopy& copy, std::string_view piece, std::string& out) {
     }
     const std::size_t lineFeed = piece.find('\n');
     if (lineFeed == std::string_view::npos) {
-      out += piece;
+      if (!copy.inJoinedLine) {
+        out += piece;
+      }
       return;
     }
-    out += piece.substr(0, lineFeed + 1);
+    if (!copy.inJoinedLine) {
+      out += piece.substr(0, lineFeed + 1);
+    }
     piece.remove_prefix(lineFeed + 1);
     ++copy.line;
     copy.atLineStart = true;

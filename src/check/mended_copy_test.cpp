@@ -41,4 +41,20 @@ TEST(CopyMended, ChangesOnlyTheMendedLinesText) {
             "FT>.a>b/a>\nCS>a>C:\\a>i>");
 }
 
+// A mend that joins a wrapped record's two lines takes the second away,
+// with its line end; the lines after it are counted and mended as before.
+TEST(CopyMended, TakesAwayTheLineThatAMendJoined) {
+  const std::string list = "CF>n>h>80>p>Local \r\nNews>\r\nSC>a>C:\\a>i>\nCS>b>C:\\my \nsite>i>";
+  const std::vector<LineMend> mends = {
+      {1, 18, "CF>n>h>80>p>Local News>", true},
+      {3, 12, "CS>a>C:\\a>i>"},
+      {4, 11, "CS>b>C:\\my site>i>", true},
+  };
+  for (std::size_t pieceSize = 1; pieceSize <= list.size(); ++pieceSize) {
+    EXPECT_EQ(CopyOf(list, mends, pieceSize),
+              "CF>n>h>80>p>Local News>\r\nCS>a>C:\\a>i>\nCS>b>C:\\my site>i>\n")
+        << pieceSize;
+  }
+}
+
 }  // namespace
