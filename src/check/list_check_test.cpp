@@ -557,12 +557,21 @@ TEST_F(ListCheckTest, SpeaksRussianWhenTheRunDoes) {
       {"plain text",
        "строка пропущена: это текст, а не запись (в нём нет \">\"); начните её с \";\", чтобы "
        "она стала комментарием"},
+      {"CF>n>h>80>p>Sales > Europe>",
+       "\">\" внутри заголовка обрывает его: в Frame Title будет записано \"Sales\"; поля сверх 5 "
+       "не берутся: \" Europe>\""},
   };
   for (const LineCase& testCase : cases) {
     EXPECT_EQ(ConvertFromCp1251(FindingsOf(testCase.line), ConsoleCodePage::kUtf8),
               testCase.findings)
         << testCase.line;
   }
+  ListCheck check;
+  LineFindings rest;
+  DescribeWrappedRest(check, 4, rest);
+  EXPECT_EQ(ConvertFromCp1251(rest.text, ConsoleCodePage::kUtf8),
+            "строка пропущена: это конец записи строки 4, который почтовая программа перенесла на "
+            "эту строку; исправление строки 4 соединяет их");
   EXPECT_EQ(ConvertFromCp1251(CheckTextOf(CheckText::kLinesReported), ConsoleCodePage::kUtf8),
             "Строк в отчёте");
   EXPECT_EQ(ConvertFromCp1251(FindingLabel(Finding::kEmptyValue), ConsoleCodePage::kUtf8),
