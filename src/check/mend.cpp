@@ -28,11 +28,18 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
   return EqualsIgnoringAsciiCase(text.substr(0, prefix.size()), prefix);
 }
 
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-  for (std::size_t at = text.find(from); at != std::string::npos;
-       at = text.find(from, at + to.size())) {
-    text.replace(at, from.size(), to);
+// `text` with each `from` in it replaced by `to`.
+std::string ReplacedAll(std::string_view text, std::string_view from, std::string_view to) {
+  std::string replaced;
+  std::size_t at = 0;
+  for (std::size_t found = text.find(from); found != std::string_view::npos;
+       found = text.find(from, at)) {
+    replaced += text.substr(at, found - at);
+    replaced += to;
+    at = found + from.size();
   }
+  replaced += text.substr(at);
+  return replaced;
 }
 
 // The tag's letters as typed: blanks taken out, a dot or comma after them
@@ -171,11 +178,7 @@ std::string WithoutWrapping(std::string_view line) {
       break;
     }
   }
-  std::string unwrapped(text);
-  if (quoted) {
-    ReplaceAll(unwrapped, "\"\"", "\"");
-  }
-  return unwrapped;
+  return quoted ? ReplacedAll(text, "\"\"", "\"") : std::string(text);
 }
 
 // A record whose fields a spreadsheet split into cells by ";" or tabs
@@ -297,9 +300,7 @@ std::string MendedRootPath(std::string_view path) {
 }
 
 std::string MendOf(std::string_view line, ListText list) {
-  std::string text(line);
-  ReplaceAll(text, "&gt;", ">");
-  text = WithoutWrapping(text);
+  std::string text = WithoutWrapping(ReplacedAll(line, "&gt;", ">"));
   if (text.find('>') == std::string::npos) {
     text = JoinedCells(text);
   }
