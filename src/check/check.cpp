@@ -8,6 +8,7 @@
 #include "check/list_check.h"
 #include "convert/convert.h"
 #include "convert/line_reader.h"
+#include "platform/ascii.h"
 #include "platform/platform.h"
 #include "settings/settings.h"
 #include "text/console.h"
@@ -381,7 +382,16 @@ std::uint64_t CheckList(LineReader& list, std::string_view listName, const Repor
     while (testQueuedName()) {
     }
   };
+  // Whether the reader's scanned part holds a byte from 0x7F on, tested
+  // once a scan: most lists are ASCII, and then no line of it needs the test.
+  std::uint64_t testedScan = 0;
+  bool partMayHoldByteFrom7F = true;
   for (;;) {
+    if (list.scans != testedScan) {
+      testedScan = list.scans;
+      partMayHoldByteFrom7F = HasByteFrom7F(
+          std::string_view(list.buffer + list.scannedBegin, list.scannedEnd - list.scannedBegin));
+    }
     // The plain lines that the reader has scanned, then one that they left,
     // as the conversion takes them.
     ScannedLines lines = BeginScannedLines(list);
@@ -391,7 +401,8 @@ std::uint64_t CheckList(LineReader& list, std::string_view listName, const Repor
       const RecordKind kind = KindOfScannedLine(line, scan);
       // (A held line waits for the next line that is not blank, and a line
       // whose mend waits for the next line.)
-      if (!held.held && !waiting.waiting && QueueScannedLine(check, number + 1, line, kind, scan)) {
+      if (!held.held && !waiting.waiting &&
+          QueueScannedLine(check, number + 1, line, kind, scan, partMayHoldByteFrom7F)) {
         ++number;
         CountRecord(kind);
         if (QueueFull(check)) {

@@ -312,6 +312,18 @@ TEST(CheckList, FindsTheSameTheQuickWayAsLineByLine) {
     EXPECT_EQ(Found(checked, Finding::kNameRepeated), 3u + 28u * 39u) << pieceSize;
     EXPECT_EQ(Found(checked, Finding::kUtf8), 1u) << pieceSize;
   }
+  // A scanned part of ASCII alone spares its lines the test for bytes from
+  // 0x7F on; a later part that holds them is tested anew.
+  std::string asciiFirst;
+  for (int i = 0; i < 400; ++i) {
+    asciiFirst += "CF>a" + std::to_string(i) + ">h>80>p>t>\r\n";
+  }
+  asciiFirst += "CR>del>h>80>p\x7F>\r\nCR>nbsp>h\xA0>80>p>\r\n";
+  for (const std::size_t pieceSize : {std::size_t{7}, std::size_t{4096}}) {
+    const Checked checked = CheckOf(asciiFirst, pieceSize);
+    EXPECT_EQ(Found(checked, Finding::kControlByte), 1u) << pieceSize;
+    EXPECT_EQ(Found(checked, Finding::kInvisibleSpace), 1u) << pieceSize;
+  }
 }
 
 }  // namespace

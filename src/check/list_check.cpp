@@ -370,16 +370,21 @@ void ExamineSkipped(Findings& findings, std::string_view line) {
   return {kind, name, hash};
 }
 
+// A name used first at line `first` by a record of its kind.
+void SayRepeated(Findings& findings, const PendingName& pending, std::uint64_t first) {
+  findings.Say(
+      Finding::kNameRepeated, findings.At(pending.name),
+      {Quoted(pending.name),
+       Text(findings.texts.kindNames[static_cast<std::size_t>(pending.kind) - 1]), Number(first)});
+}
+
 void ExamineName(Findings& findings, std::uint64_t number, const PendingName& pending) {
   if (pending.name.empty()) {
     return;
   }
   if (const std::uint64_t first = FirstUseOfHash(findings.check.names, pending.hash, number);
       first != 0) {
-    findings.Say(Finding::kNameRepeated, findings.At(pending.name),
-                 {Quoted(pending.name),
-                  Text(findings.texts.kindNames[static_cast<std::size_t>(pending.kind) - 1]),
-                  Number(first)});
+    SayRepeated(findings, pending, first);
   }
 }
 
@@ -630,15 +635,17 @@ void ExamineLine(ListCheck& check, std::uint64_t number, std::string_view line, 
 }
 
 bool QueueScannedLine(ListCheck& check, std::uint64_t number, std::string_view line,
-                      RecordKind kind, const LineScan& scan) {
-  if (check.plainOnly || kind == RecordKind::kNone || number == 1 || check.utf16) {
+                      RecordKind kind, const LineScan& scan, bool partMayHoldByteFrom7F) {
+  if (check.plainOnly || !check.testsNames || kind == RecordKind::kNone || number == 1 ||
+      check.utf16) {
     return false;
   }
   // A 0x7F is a control byte that the scan does not mark; the first line
   // with a byte from 0x80 on decides whether the list is UTF-8; a value may
   // end with an invisible space.
-  if (HasByteFrom7F(line) && ((!check.encodingSaid && !check.utf8Decided) ||
-                              KindsOfBytesIn(line).control || MayHoldInvisibleSpace(line))) {
+  if (partMayHoldByteFrom7F && HasByteFrom7F(line) &&
+      ((!check.encodingSaid && !check.utf8Decided) || KindsOfBytesIn(line).control ||
+       MayHoldInvisibleSpace(line))) {
     return false;
   }
   std::string_view name;
@@ -662,8 +669,13 @@ bool TestQueuedName(ListCheck& check, std::uint64_t& number, std::string_view& l
   number = queued.number;
   line = queued.line;
   found.clear();
-  Findings findings{check, found, line, {}};
-  ExamineName(findings, number, queued.name);
+  // (A queued name is never empty. Most are new: findings are made only
+  // for a repeat.)
+  if (const std::uint64_t first = FirstUseOfHash(check.names, queued.name.hash, number);
+      first != 0) {
+    Findings findings{check, found, line, {}};
+    SayRepeated(findings, queued.name, first);
+  }
   return true;
 }
 

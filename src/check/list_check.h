@@ -110,9 +110,11 @@ void ExamineLine(ListCheck& check, std::uint64_t number, std::string_view line, 
 // stand, as most lines are (its marks found by the scan): only its name's
 // test of repeats is left, and is queued. Gives false, having done nothing,
 // for any other line, which is then given to ExamineLine, once every queued
-// name has been tested. The findings are the same either way.
+// name has been tested. The findings are the same either way. A scanned
+// part found to hold no byte from 0x7F on (`partMayHoldByteFrom7F` false)
+// spares its lines that test.
 bool QueueScannedLine(ListCheck& check, std::uint64_t number, std::string_view line,
-                      RecordKind kind, const LineScan& scan);
+                      RecordKind kind, const LineScan& scan, bool partMayHoldByteFrom7F = true);
 
 // Whether the queue is full: a name must be tested before the next line is
 // queued.

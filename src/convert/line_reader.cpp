@@ -20,6 +20,7 @@ void Rescan(LineReader& reader, std::size_t changed) {
   ScanBlocks(std::string_view(reader.buffer + from, scannedEnd - from),
              {reader.bits.controls + firstBlock, reader.bits.marks + firstBlock});
   reader.scannedEnd = scannedEnd;
+  ++reader.scans;
 }
 
 // Makes room after the buffered bytes: moves them to the front, and grows

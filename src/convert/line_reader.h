@@ -50,6 +50,9 @@ struct LineReader {
   ScanBits bits{nullptr, nullptr};
   std::size_t scannedBegin = 0;
   std::size_t scannedEnd = 0;
+  // How many times the bits were brought up to date: whoever looked at the
+  // scanned part's bytes knows by it whether they are still those.
+  std::uint64_t scans = 0;
 
   LineReader() = default;
   LineReader(const LineReader&) = delete;
