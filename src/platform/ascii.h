@@ -83,13 +83,14 @@ inline KindsOfBytes KindsOfBytesIn(std::string_view text) {
 }
 
 // Whether `text` holds a byte from 0x7F on: a 0x7F (a control byte) or a
-// byte past ASCII. Cheaper than KindsOfBytesIn, for text known to hold no
-// byte below 0x20.
+// byte past ASCII. Cheaper than KindsOfBytesIn, for text whose bytes below
+// 0x20 are known.
 inline bool HasByteFrom7F(std::string_view text) {
   std::uint64_t found = 0;
   ForEachWordOf(text, [&found](std::uint64_t bytes) {
-    // Each byte's low seven bits plus 1 reach the high bit only at 0x7F.
-    found |= bytes | ((bytes & ~kEachByteHighBit) + kEachByteOne);
+    // A byte plus 1 reaches the high bit at 0x7F. A sum carries into the
+    // next byte only from 0xFF, which has the high bit itself.
+    found |= bytes | (bytes + kEachByteOne);
   });
   return (found & kEachByteHighBit) != 0;
 }

@@ -29,11 +29,8 @@ TEST(KindsOfBytes, AreFoundAtEveryPlaceOfTextsOfEveryLength) {
         EXPECT_EQ(kinds.control, testCase.control)
             << int{testCase.byte} << " " << size << " " << at;
         EXPECT_EQ(kinds.high, testCase.high) << int{testCase.byte} << " " << size << " " << at;
-        // (HasByteFrom7F is for text without control bytes below 0x20.)
-        if (static_cast<unsigned char>(testCase.byte) >= 0x20) {
-          EXPECT_EQ(HasByteFrom7F(text), testCase.from7F)
-              << int{testCase.byte} << " " << size << " " << at;
-        }
+        EXPECT_EQ(HasByteFrom7F(text), testCase.from7F)
+            << int{testCase.byte} << " " << size << " " << at;
       }
     }
   }
