@@ -10,32 +10,36 @@ bool IsCleanScannedRecord(std::string_view line, const LineScan& scan, std::stri
   // name and MIME type, and what may follow them, closed by a mark at the
   // end of the line.
   constexpr std::size_t kTaken = kKind == RecordKind::kFileType ? 2 : FieldsOf(kKind).size();
-  std::string_view values[kTaken];
+  // The places of the marks, which need no first value: most lines are
+  // clean, and a record's values would be made for each.
+  std::size_t marks[kTaken + 1];
   MarkLook look = scan.FirstLook();
   if (!HasMark(scan, look)) {
     return false;
   }
-  std::size_t opening = TakeMark(look);
-  for (std::string_view& value : values) {
+  marks[0] = TakeMark(look);
+  for (std::size_t i = 1; i <= kTaken; ++i) {
     if (!HasMark(scan, look)) {
       return false;
     }
-    const std::size_t closing = TakeMark(look);
-    value = std::string_view(line.data() + opening + 1, closing - opening - 1);
-    if (value.empty() || IsBlankByte(value.front()) || IsBlankByte(value.back())) {
+    marks[i] = TakeMark(look);
+    if (marks[i] == marks[i - 1] + 1 || IsBlankByte(line[marks[i - 1] + 1]) ||
+        IsBlankByte(line[marks[i] - 1])) {
       return false;
     }
-    opening = closing;
   }
-  if (line.back() != '>' || (kKind != RecordKind::kFileType && opening + 1 != line.size())) {
+  if (line.back() != '>' || (kKind != RecordKind::kFileType && marks[kTaken] + 1 != line.size())) {
     return false;
   }
-  name = values[0];
+  const auto valueAt = [&line, &marks](std::size_t i) {
+    return std::string_view(line.data() + marks[i] + 1, marks[i + 1] - marks[i] - 1);
+  };
+  name = valueAt(0);
   if constexpr (kKind == RecordKind::kServer) {
-    return HasFormOfField(Field::kRootPath, values[1]) &&
-           HasFormOfField(Field::kStartPage, values[2]);
+    return HasFormOfField(Field::kRootPath, valueAt(1)) &&
+           HasFormOfField(Field::kStartPage, valueAt(2));
   } else if constexpr (kKind == RecordKind::kRedirect || kKind == RecordKind::kFrame) {
-    return HasFormOfField(Field::kPort, values[2]) && HasFormOfField(Field::kPage, values[3]);
+    return HasFormOfField(Field::kPort, valueAt(2)) && HasFormOfField(Field::kPage, valueAt(3));
   } else {
     return true;
   }
