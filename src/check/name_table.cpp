@@ -12,6 +12,16 @@
 
 namespace {
 
+// Eight bytes with a to z made A to Z, all at once: 0x20 comes off each
+// byte from 0x61 to 0x7A.
+std::uint64_t WithCaseFolded(std::uint64_t bytes) {
+  const std::uint64_t low7 = bytes & ~kEachByteHighBit;
+  const std::uint64_t fromA = low7 + (0x80 - 'a') * kEachByteOne;      // high bit: at least 'a'
+  const std::uint64_t pastZ = low7 + (0x80 - 'z' - 1) * kEachByteOne;  // high bit: past 'z'
+  const std::uint64_t lowercase = fromA & ~pastZ & ~bytes & kEachByteHighBit;
+  return bytes ^ (lowercase >> 2);
+}
+
 // The capital of each byte from 0x80 on in an ANSI code page, from the
 // pairs (small, capital) of its letters outside ASCII.
 using HighCapitals = std::array<unsigned char, 128>;
@@ -60,9 +70,10 @@ constexpr HighCapitals kCapitals1251 = CapitalsWithRun(CapitalsOf({{0x83, 0x81},
 constexpr HighCapitals kCapitals1252 = CapitalsWithRun(
     CapitalsOf({{0x9A, 0x8A}, {0x9C, 0x8C}, {0x9E, 0x8E}, {0xFF, 0x9F}}), 0xE0, 0xFE, 0xF7);
 
-}  // namespace
-
-std::uint64_t WithHighCaseFolded(std::uint64_t folded) {
+// The bytes from 0x80 on of eight bytes whose ASCII letters are capitals
+// made capital too, in the code page of the messages' language. Apart, so
+// that the hash of an ASCII name stays inline.
+[[gnu::noinline]] std::uint64_t WithHighCaseFolded(std::uint64_t folded) {
   const HighCapitals& capitals = Language == LangRussian ? kCapitals1251 : kCapitals1252;
   for (unsigned shift = 0; shift < 64; shift += 8) {
     const auto byte = static_cast<unsigned char>(folded >> shift);
@@ -72,6 +83,44 @@ std::uint64_t WithHighCaseFolded(std::uint64_t folded) {
   }
   return folded;
 }
+
+// Eight bytes with every letter made capital, in the code page of the
+// messages' language.
+std::uint64_t WithAnsiCaseFolded(std::uint64_t bytes) {
+  const std::uint64_t folded = WithCaseFolded(bytes);
+  if ((bytes & kEachByteHighBit) == 0) [[likely]] {
+    return folded;
+  }
+  return WithHighCaseFolded(folded);
+}
+
+std::uint64_t Mixed(std::uint64_t value) {
+  value ^= value >> 33;
+  value *= 0xFF51AFD7ED558CCDu;
+  value ^= value >> 33;
+  value *= 0xC4CEB9FE1A85EC53u;
+  return value ^ (value >> 33);
+}
+
+// The 128-bit product of `a` and `b`, its halves folded into one.
+std::uint64_t FoldedProduct(std::uint64_t a, std::uint64_t b) {
+#ifdef __SIZEOF_INT128__
+  __extension__ typedef unsigned __int128 Product;
+  const Product product = static_cast<Product>(a) * b;
+  return static_cast<std::uint64_t>(product) ^ static_cast<std::uint64_t>(product >> 64);
+#else
+  // (The 32-bit program: four products of 32 bits.)
+  const std::uint64_t low = (a & 0xFFFFFFFFu) * (b & 0xFFFFFFFFu);
+  const std::uint64_t middleA = (a >> 32) * (b & 0xFFFFFFFFu);
+  const std::uint64_t middleB = (a & 0xFFFFFFFFu) * (b >> 32);
+  const std::uint64_t carry =
+      ((low >> 32) + (middleA & 0xFFFFFFFFu) + (middleB & 0xFFFFFFFFu)) >> 32;
+  const std::uint64_t high = (a >> 32) * (b >> 32) + (middleA >> 32) + (middleB >> 32) + carry;
+  return (low + (middleA << 32) + (middleB << 32)) ^ high;
+#endif
+}
+
+}  // namespace
 
 NameKey DrawNameKey() {
   NameKey key{};
@@ -87,6 +136,47 @@ NameKey DrawNameKey() {
     }
   }
   return key;
+}
+
+std::uint64_t NameHash(const NameKey& key, RecordKind kind, std::string_view name,
+                       bool foldAnsiLetters) {
+  // Eight bytes at a time, letter case aside, each taken in by a product of
+  // 128 bits with the hash so far, both under the key, and mixed once at the
+  // end. A difference between two names' bytes changes the product by an
+  // amount that depends on the key, so no list can make it cancel out in the
+  // next bytes, as it could after a plain multiply (whose top bit, flipped,
+  // flips only the top bit of the product). The last eight bytes of a name
+  // longer than eight overlap the ones before; a shorter name comes in two
+  // overlapping halves, or byte by byte. The kind and the length come
+  // first, so that names that differ only in where the bytes overlap never
+  // match.
+  std::uint64_t hash = key[0] ^ (static_cast<std::uint64_t>(kind) << 56 ^ name.size());
+  const auto take = [&hash, &key, foldAnsiLetters](std::uint64_t bytes) {
+    hash = FoldedProduct(
+        (foldAnsiLetters ? WithAnsiCaseFolded(bytes) : WithCaseFolded(bytes)) ^ key[1],
+        hash ^ key[2]);
+  };
+  const auto load = [](const char* at, std::size_t size) {
+    std::uint64_t bytes = 0;
+    std::memcpy(&bytes, at, size);
+    return bytes;
+  };
+  const std::size_t size = name.size();
+  if (size >= 8) {
+    for (std::size_t at = 0; at + 8 < size; at += 8) {
+      take(load(name.data() + at, 8));
+    }
+    take(load(name.data() + size - 8, 8));
+  } else if (size >= 4) {
+    take(load(name.data(), 4) | load(name.data() + size - 4, 4) << 32);
+  } else {
+    std::uint64_t bytes = 0;
+    for (std::size_t at = 0; at < size; ++at) {
+      bytes = bytes << 8 | static_cast<unsigned char>(name[at]);
+    }
+    take(bytes);
+  }
+  return Mixed(hash);
 }
 
 namespace {
