@@ -89,6 +89,24 @@ void PrintReport(void* /*context*/, std::string_view reportLine, std::size_t pat
   PrintReportLine(reportLine, pathSize);
 }
 
+// A line's report kept until what follows it is known: its number, its
+// size, its findings, and the line as its report shows it around them (the
+// reader's buffer, which holds the line, moves on meanwhile).
+struct KeptReport {
+  std::uint64_t number = 0;
+  std::size_t size = 0;
+  LineFindings findings;
+  std::string shown;
+
+  void Keep(std::uint64_t lineNumber, std::string_view line, const LineFindings& lineFindings) {
+    number = lineNumber;
+    size = line.size();
+    findings = lineFindings;
+    shown.clear();
+    AppendLineAround(shown, line, findings.column);
+  }
+};
+
 // A line whose text a 0x1A cut, with nothing after it on the line but
 // blanks: when the list has nothing more but blank lines, the 0x1A is the
 // end-of-file mark that old editors write, and loses nothing. Until that is
@@ -96,10 +114,7 @@ void PrintReport(void* /*context*/, std::string_view reportLine, std::size_t pat
 // around either fault: the findings' first, or the 0x1A at its end.
 struct HeldLine {
   bool held = false;
-  std::uint64_t number = 0;
-  std::size_t size = 0;
-  LineFindings findings;  // all but the 0x1A's
-  std::string shownAtFindings;
+  KeptReport report;  // its findings all but the 0x1A's
   std::string shownAtEnd;
 };
 
@@ -110,10 +125,7 @@ struct HeldLine {
 // cut it, and a next line that looks like such a rest takes it away.
 struct WaitingMend {
   bool waiting = false;
-  std::uint64_t number = 0;
-  std::size_t size = 0;
-  LineFindings findings;
-  std::string shown;  // the line as its report shows it
+  KeptReport report;
   bool lineKept = false;
   std::string line;
 };
@@ -260,15 +272,14 @@ std::uint64_t CheckList(LineReader& list, std::string_view listName, const Repor
     putReport();
     putMend(lineNumber, lineFindings, line.size());
   };
-  // Reports a line that waited, as it was kept: shown as its report shows
-  // it, with its mend.
-  const auto putKept = [&](std::uint64_t lineNumber, const LineFindings& lineFindings,
-                           std::string_view shown, std::size_t lineSize) {
+  // Reports a line that waited, as it was kept, with its mend; `shown`,
+  // when given, shows the line instead of the kept one.
+  const auto putKept = [&](const KeptReport& kept, const std::string* shown = nullptr) {
     report.clear();
-    AppendReportHead(report, shownListName, lineNumber, lineFindings.column, lineFindings.text);
-    report += shown;
+    AppendReportHead(report, shownListName, kept.number, kept.findings.column, kept.findings.text);
+    report += shown != nullptr ? *shown : kept.shown;
     putReport();
-    putMend(lineNumber, lineFindings, lineSize);
+    putMend(kept.number, kept.findings, kept.size);
   };
   // Reports the held line, its 0x1A said first unless it ended the list.
   const auto release = [&](bool markEndedList) {
@@ -276,20 +287,21 @@ std::uint64_t CheckList(LineReader& list, std::string_view listName, const Repor
       return;
     }
     held.held = false;
-    const std::string* shown = &held.shownAtFindings;
+    LineFindings& findingsHeld = held.report.findings;
+    const std::string* shown = nullptr;
     if (!markEndedList) {
       LineFindings all;
-      DescribeEndOfTextInLine(check, held.size, all);
-      if (!held.findings.empty()) {
+      DescribeEndOfTextInLine(check, held.report.size, all);
+      if (!findingsHeld.empty()) {
         all.text += "; ";
-        all.text += held.findings.text;
-        all.kinds |= held.findings.kinds;
+        all.text += findingsHeld.text;
+        all.kinds |= findingsHeld.kinds;
       }
-      held.findings = std::move(all);
+      findingsHeld = std::move(all);
       shown = &held.shownAtEnd;
     }
-    if (!held.findings.empty()) {
-      putKept(held.number, held.findings, *shown, held.size);
+    if (!findingsHeld.empty()) {
+      putKept(held.report, shown);
     }
   };
   // Reports the line whose mend waited, with its mend or, when `wrapped`
@@ -300,9 +312,9 @@ std::uint64_t CheckList(LineReader& list, std::string_view listName, const Repor
     }
     waiting.waiting = false;
     if (wrapped) {
-      waiting.findings.mend.clear();
+      waiting.report.findings.mend.clear();
     }
-    putKept(waiting.number, waiting.findings, waiting.shown, waiting.size);
+    putKept(waiting.report);
   };
   const auto examine = [&](std::string_view line, RecordKind kind, const LineDrops& drops) {
     ++number;
@@ -311,14 +323,14 @@ std::uint64_t CheckList(LineReader& list, std::string_view listName, const Repor
     if (waiting.waiting) {
       std::string joined;
       if (waiting.lineKept && drops.carriageReturn == std::string_view::npos && !drops.endOfText) {
-        joined = MendOfWrappedRecord(check, waiting.line, waiting.findings, line, kind);
+        joined = MendOfWrappedRecord(check, waiting.line, waiting.report.findings, line, kind);
       }
       if (!joined.empty()) {
-        waiting.findings.mend = std::move(joined);
-        waiting.findings.mendJoinsNextLine = true;
+        waiting.report.findings.mend = std::move(joined);
+        waiting.report.findings.mendJoinsNextLine = true;
         releaseWaiting(false);
         findings.clear();
-        DescribeWrappedRest(check, waiting.number, findings);
+        DescribeWrappedRest(check, waiting.report.number, findings);
         put(number, findings, line);
         return;
       }
@@ -337,11 +349,7 @@ std::uint64_t CheckList(LineReader& list, std::string_view listName, const Repor
       withoutMark.endOfText = false;
       ExamineLine(check, number, line, kind, withoutMark, findings, start);
       held.held = true;
-      held.number = number;
-      held.size = line.size();
-      held.findings = findings;
-      held.shownAtFindings.clear();
-      AppendLineAround(held.shownAtFindings, line, findings.column);
+      held.report.Keep(number, line, findings);
       held.shownAtEnd.clear();
       AppendLineAround(held.shownAtEnd, line, line.size() + 1);
       return;
@@ -351,11 +359,7 @@ std::uint64_t CheckList(LineReader& list, std::string_view listName, const Repor
     if (!findings.empty() && line.find('>') != std::string_view::npos &&
         !Trim(line).ends_with('>')) {
       waiting.waiting = true;
-      waiting.number = number;
-      waiting.size = line.size();
-      waiting.findings = findings;
-      waiting.shown.clear();
-      AppendLineAround(waiting.shown, line, findings.column);
+      waiting.report.Keep(number, line, findings);
       waiting.lineKept = line.size() <= kMostWrappedLine;
       waiting.line.assign(waiting.lineKept ? line : std::string_view());
       return;
