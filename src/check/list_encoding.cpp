@@ -104,20 +104,23 @@ bool IsAsciiByte(char c) { return static_cast<unsigned char>(c) < 0x80; }
 
 bool IsBlankByte(char c) { return static_cast<unsigned char>(c) <= 0x20; }
 
-}  // namespace
-
-InvisibleSpace InvisibleSpaceAtStart(std::string_view text, std::size_t& size, ListText list) {
-  if (text.starts_with(kUtf8NonBreakingSpace)) {
+// The invisible space at the start of `text`, or with `atEnd` at its end.
+InvisibleSpace InvisibleSpaceAtSide(std::string_view text, bool atEnd, std::size_t& size,
+                                    ListText list) {
+  const auto standsThere = [text, atEnd](std::string_view space) {
+    return atEnd ? text.ends_with(space) : text.starts_with(space);
+  };
+  if (standsThere(kUtf8NonBreakingSpace)) {
     size = kUtf8NonBreakingSpace.size();
     return InvisibleSpace::kNonBreaking;
   }
-  if (text.starts_with(kUtf8ZeroWidthSpace)) {
+  if (standsThere(kUtf8ZeroWidthSpace)) {
     size = kUtf8ZeroWidthSpace.size();
     return InvisibleSpace::kZeroWidth;
   }
   // (In code page 866, 0xA0 is a letter, which stands beside letters.)
-  if (list != ListText::kDos866 && text.starts_with('\xA0') &&
-      (text.size() == 1 || IsAsciiByte(text[1]))) {
+  if (list != ListText::kDos866 && standsThere("\xA0") &&
+      (text.size() == 1 || IsAsciiByte(atEnd ? text[text.size() - 2] : text[1]))) {
     size = 1;
     return InvisibleSpace::kNonBreaking;
   }
@@ -125,22 +128,14 @@ InvisibleSpace InvisibleSpaceAtStart(std::string_view text, std::size_t& size, L
   return InvisibleSpace::kNone;
 }
 
+}  // namespace
+
+InvisibleSpace InvisibleSpaceAtStart(std::string_view text, std::size_t& size, ListText list) {
+  return InvisibleSpaceAtSide(text, false, size, list);
+}
+
 InvisibleSpace InvisibleSpaceAtEnd(std::string_view text, std::size_t& size, ListText list) {
-  if (text.ends_with(kUtf8NonBreakingSpace)) {
-    size = kUtf8NonBreakingSpace.size();
-    return InvisibleSpace::kNonBreaking;
-  }
-  if (text.ends_with(kUtf8ZeroWidthSpace)) {
-    size = kUtf8ZeroWidthSpace.size();
-    return InvisibleSpace::kZeroWidth;
-  }
-  if (list != ListText::kDos866 && text.ends_with('\xA0') &&
-      (text.size() == 1 || IsAsciiByte(text[text.size() - 2]))) {
-    size = 1;
-    return InvisibleSpace::kNonBreaking;
-  }
-  size = 0;
-  return InvisibleSpace::kNone;
+  return InvisibleSpaceAtSide(text, true, size, list);
 }
 
 std::string_view TrimBlanksAndInvisibleSpaces(std::string_view text, ListText list) {
