@@ -72,8 +72,10 @@ std::string LettersOfTag(std::string_view tag) {
   return letters;
 }
 
+// The tags, by RecordKind from kServer on.
+constexpr std::array<std::string_view, 4> kTags = {"CS", "CR", "CF", "FT"};
+
 RecordKind KindOfExactTag(std::string_view letters) {
-  constexpr std::array<std::string_view, 4> kTags = {"CS", "CR", "CF", "FT"};
   for (std::size_t index = 0; index < kTags.size(); ++index) {
     if (letters == kTags[index]) {
       return static_cast<RecordKind>(index + 1);
@@ -88,10 +90,7 @@ std::size_t FieldsClosed(RecordKind kind) {
   return kind == RecordKind::kFileType ? 2 : FieldsOf(kind).size();
 }
 
-std::string_view TagText(RecordKind kind) {
-  constexpr std::array<std::string_view, 4> kTags = {"CS", "CR", "CF", "FT"};
-  return kTags[static_cast<std::size_t>(kind) - 1];
-}
+std::string_view TagText(RecordKind kind) { return kTags[static_cast<std::size_t>(kind) - 1]; }
 
 // A value of a record, mended as its field takes it; `value` where it is
 // as meant.
