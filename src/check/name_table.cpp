@@ -226,9 +226,24 @@ unsigned TopOf(const NameUses::Bucket& bucket, std::uint32_t i) {
   return (bucket.hashTop[i / 2] >> (i % 2 * 4)) & 0xFU;
 }
 
-bool Holds(const NameUses::Bucket& bucket, std::uint32_t i, const EntryHash& hash) {
-  return bucket.hashLow[i] == hash.low && bucket.hashHigh[i] == hash.high &&
-         TopOf(bucket, i) == hash.top;
+// The entries of `bucket` that hold `hash`, a bit each. Every low half is
+// compared, with no test of the count between them: a walk's length in a
+// bucket would be a branch that the processor guesses wrong at most names.
+// (An entry past the count is zero, and is masked off.)
+std::uint32_t EntriesHolding(const NameUses::Bucket& bucket, const EntryHash& hash) {
+  std::uint32_t lows = 0;
+  for (std::uint32_t i = 0; i < NameUses::kBucketEntries; ++i) {
+    lows |= static_cast<std::uint32_t>(bucket.hashLow[i] == hash.low) << i;
+  }
+  lows &= (1U << bucket.count) - 1;
+  std::uint32_t held = 0;
+  for (; lows != 0; lows &= lows - 1) {
+    const auto i = static_cast<std::uint32_t>(std::countr_zero(lows));
+    if (bucket.hashHigh[i] == hash.high && TopOf(bucket, i) == hash.top) {
+      held |= 1U << i;
+    }
+  }
+  return held;
 }
 
 void Put(NameUses::Bucket& bucket, const EntryHash& hash, std::uint32_t line) {
@@ -363,10 +378,8 @@ std::uint64_t FirstUseOfHash(NameUses& uses, std::uint64_t hash, std::uint64_t l
   if (buckets != 0) {
     for (at = HomeOf(entryHash.low, buckets);; at = NextBucket(at, buckets)) {
       const NameUses::Bucket& bucket = part.buckets[at];
-      for (std::uint32_t i = 0; i < bucket.count; ++i) {
-        if (Holds(bucket, i, entryHash)) {
-          return bucket.line[i];
-        }
+      if (const std::uint32_t held = EntriesHolding(bucket, entryHash); held != 0) [[unlikely]] {
+        return bucket.line[std::countr_zero(held)];
       }
       if (bucket.count < NameUses::kBucketEntries) {
         break;

@@ -118,11 +118,13 @@ TEST_F(NameTableTest, KeepsHashesOfEveryShapeAndLinesOfThirtyTwoBits) {
   // growths: no value of a hash marks an entry as empty. First, hashes
   // that differ only in the 4 bits that an entry keeps past the 48 of its
   // two arrays, side by side in buckets: each is told apart, as the table
-  // grows after them.
+  // grows after them. Then one whose bits are all zero, as an empty
+  // entry's are, in a bucket that the table has made.
   std::vector<std::uint64_t> hashes;
   for (std::uint64_t top = 1; top <= 15; ++top) {
     hashes.push_back(top << 48 | 0x12345678);
   }
+  hashes.push_back(0);
   for (std::uint64_t i = 1; i <= 400; ++i) {
     hashes.push_back(i << 32);          // low half zero
     hashes.push_back(i);                // high half zero but the part
