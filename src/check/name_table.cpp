@@ -5,6 +5,10 @@
 #include <cstring>
 #include <initializer_list>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "platform/ascii.h"
 #include "platform/platform.h"
 #include "text/failure.h"
@@ -232,9 +236,23 @@ unsigned TopOf(const NameUses::Bucket& bucket, std::uint32_t i) {
 // (An entry past the count is zero, and is masked off.)
 std::uint32_t EntriesHolding(const NameUses::Bucket& bucket, const EntryHash& hash) {
   std::uint32_t lows = 0;
+#ifdef __SSE2__
+  // Four at a time: entries 0 to 3, and 2 to 5.
+  static_assert(NameUses::kBucketEntries == 6);
+  const __m128i want = _mm_set1_epi32(static_cast<int>(hash.low));
+  const auto matchesAt = [&bucket, want](std::uint32_t first) {
+    const __m128i lowHalves =
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(bucket.hashLow + first));
+    return static_cast<std::uint32_t>(
+               _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(lowHalves, want))))
+           << first;
+  };
+  lows = matchesAt(0) | matchesAt(2);
+#else
   for (std::uint32_t i = 0; i < NameUses::kBucketEntries; ++i) {
     lows |= static_cast<std::uint32_t>(bucket.hashLow[i] == hash.low) << i;
   }
+#endif
   lows &= (1U << bucket.count) - 1;
   std::uint32_t held = 0;
   for (; lows != 0; lows &= lows - 1) {
