@@ -1,7 +1,8 @@
 #include "check/check_texts.h"
 
 #include <algorithm>
-#include <charconv>
+#include <cstdint>
+#include <iterator>
 
 #include "text/cp1251.h"
 #include "text/messages.h"
@@ -263,17 +264,47 @@ constexpr std::size_t kMostOfLine = 100;
 const Texts& TextsOfLanguage() { return kTexts[static_cast<std::size_t>(Language - 1)]; }
 
 void AppendNumber(std::string& out, std::uint64_t number) {
-  char digits[24];
-  const auto written = std::to_chars(digits, digits + sizeof digits, number);
+  // From the last digit back, in 32 bits where the number fits: a report
+  // line holds three numbers, and a 64-bit division is a call in the
+  // 32-bit program.
+  char digits[20];
+  char* first = std::end(digits);
+  const auto write = [&first](auto value) {
+    do {
+      *--first = static_cast<char>('0' + value % 10);
+      value /= 10;
+    } while (value != 0);
+  };
+  if (number <= UINT32_MAX) {
+    write(static_cast<std::uint32_t>(number));
+  } else {
+    write(number);
+  }
   // (A pointer and a length: a pair of pointers takes the string's general
   // replacement, about 30 instructions more a number.)
-  out.append(digits, static_cast<std::size_t>(written.ptr - digits));
+  out.append(first, static_cast<std::size_t>(std::end(digits) - first));
 }
+
+namespace {
+
+// Where the first "{}" of `pattern` begins; npos where it has none. (A
+// search for the pair would test every "{" found with a call.)
+std::size_t FirstHole(std::string_view pattern) {
+  for (std::size_t at = pattern.find('{'); at != std::string_view::npos;
+       at = pattern.find('{', at + 1)) {
+    if (at + 1 < pattern.size() && pattern[at + 1] == '}') {
+      return at;
+    }
+  }
+  return std::string_view::npos;
+}
+
+}  // namespace
 
 void Fill(std::string& out, std::string_view pattern, std::initializer_list<Value> values) {
   const Value* value = values.begin();
-  for (std::size_t hole = pattern.find("{}"); hole != std::string_view::npos;
-       hole = pattern.find("{}")) {
+  for (std::size_t hole = FirstHole(pattern); hole != std::string_view::npos;
+       hole = FirstHole(pattern)) {
     out.append(pattern.data(), hole);
     pattern.remove_prefix(hole + 2);
     if (value == values.end()) {

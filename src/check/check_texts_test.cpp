@@ -66,7 +66,7 @@ TEST(AppendLineAround, AlwaysShowsTheFaultsByte) {
 
 // Each "{}" takes the next value: a text as it is, a text of the list
 // quoted, shown safely and cut at 60 bytes, or a number; holes past the
-// values stay empty.
+// values stay empty, and a "{" alone is text.
 TEST(Fill, PutsEachValueInItsHole) {
   std::string out = ">";
   Fill(out, "the {} {} is {}, {}{}",
@@ -75,6 +75,10 @@ TEST(Fill, PutsEachValueInItsHole) {
                "0"),
         Number(18446744073709551615u)});
   EXPECT_EQ(out, ">the port \"8^[0\" is 18446744073709551615, ");
+  out.clear();
+  Fill(out, "{a{ {}, {}, {}, {}{",
+       {Number(0), Number(4294967295u), Number(4294967296u), Number(1000000007)});
+  EXPECT_EQ(out, "{a{ 0, 4294967295, 4294967296, 1000000007{");
   out.clear();
   Fill(out, "{}", {Quoted(std::string(70, 'v'))});
   EXPECT_EQ(out, "\"" + std::string(60, 'v') + "...\"");

@@ -96,8 +96,13 @@ inline bool HasByteFrom7F(std::string_view text) {
 }
 
 // Whether every byte of `text` is ASCII, which every code page shows as it
-// is: such text needs no conversion.
-inline bool IsAscii(std::string_view text) { return !KindsOfBytesIn(text).high; }
+// is: such text needs no conversion. (Each report line is tested: one
+// operation a word.)
+inline bool IsAscii(std::string_view text) {
+  std::uint64_t seen = 0;
+  ForEachWordOf(text, [&seen](std::uint64_t bytes) { seen |= bytes; });
+  return (seen & kEachByteHighBit) == 0;
+}
 
 inline char AsciiLower(char c) {
   return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;

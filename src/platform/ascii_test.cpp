@@ -31,10 +31,12 @@ TEST(KindsOfBytes, AreFoundAtEveryPlaceOfTextsOfEveryLength) {
         EXPECT_EQ(kinds.high, testCase.high) << int{testCase.byte} << " " << size << " " << at;
         EXPECT_EQ(HasByteFrom7F(text), testCase.from7F)
             << int{testCase.byte} << " " << size << " " << at;
+        EXPECT_EQ(IsAscii(text), !testCase.high) << int{testCase.byte} << " " << size << " " << at;
       }
     }
   }
   EXPECT_FALSE(KindsOfBytesIn("").control || KindsOfBytesIn("").high || HasByteFrom7F(""));
+  EXPECT_TRUE(IsAscii(""));
 }
 
 }  // namespace
