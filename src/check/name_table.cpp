@@ -189,13 +189,6 @@ constexpr std::size_t kParts = std::size_t{1} << NameUses::kPartBits;
 static_assert(sizeof(NameUses::Bucket) == 64 && platform::kPageBytes % 64 == 0);
 constexpr std::uint32_t kBucketsInPage = platform::kPageBytes / sizeof(NameUses::Bucket);
 
-// The bucket where a walk for `hashLow` begins in a part of `size` buckets:
-// the hash's low half scaled to the size, so that homes rise with hashes
-// and a growth moves the entries of each bucket to about the same place.
-std::uint32_t HomeOf(std::uint32_t hashLow, std::uint32_t size) {
-  return static_cast<std::uint32_t>((std::uint64_t{hashLow} * size) >> 32);
-}
-
 // The bucket after `at` in a walk along `buckets`: the last one is
 // followed by the first.
 std::uint32_t NextBucket(std::uint32_t at, std::uint32_t buckets) {
@@ -327,10 +320,6 @@ std::uint64_t SquareRoot(std::uint64_t value) {
   return root;
 }
 
-std::uint32_t PartIndexOf(std::uint64_t hash) {
-  return static_cast<std::uint32_t>(hash >> (64 - NameUses::kPartBits));
-}
-
 }  // namespace
 
 void ExpectNames(NameUses& uses, std::uint64_t names) {
@@ -369,16 +358,6 @@ void ExpectNames(NameUses& uses, std::uint64_t names) {
 void NameUses::FreeBuckets::operator()(Bucket* buckets) const {
   if (!inFirstPages) {
     platform::FreePages(buckets, count * sizeof(Bucket));
-  }
-}
-
-void PrepareFirstUse(const NameUses& uses, std::uint64_t hash) {
-  if (!uses.parts.empty()) {
-    const NameUses::Part& part = uses.parts[PartIndexOf(hash)];
-    if (const std::uint32_t buckets = BucketsIn(part); buckets != 0) {
-      // For writing, as most names are new.
-      __builtin_prefetch(&part.buckets[HomeOf(static_cast<std::uint32_t>(hash), buckets)], 1);
-    }
   }
 }
 

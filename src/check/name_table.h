@@ -100,10 +100,33 @@ inline std::uint32_t BucketsIn(const NameUses::Part& part) { return BucketsIn(pa
 std::uint64_t NameHash(const NameKey& key, RecordKind kind, std::string_view name,
                        bool foldAnsiLetters = true);
 
+// The table that keeps `hash`: the one its top bits choose.
+inline std::uint32_t PartIndexOf(std::uint64_t hash) {
+  return static_cast<std::uint32_t>(hash >> (64 - NameUses::kPartBits));
+}
+
+// The bucket where a walk for `hashLow` begins in a part of `size` buckets:
+// the hash's low half scaled to the size, so that homes rise with hashes
+// and a growth moves the entries of each bucket to about the same place.
+inline std::uint32_t HomeOf(std::uint32_t hashLow, std::uint32_t size) {
+  return static_cast<std::uint32_t>((std::uint64_t{hashLow} * size) >> 32);
+}
+
 // Has the processor bring the table's place for `hash` into its cache: a
 // table larger than the cache costs a wait for memory at each name, unless
-// it is asked for some work ahead of FirstUseOfHash.
-void PrepareFirstUse(const NameUses& uses, std::uint64_t hash);
+// it is asked for some work ahead of FirstUseOfHash. Inline in its caller:
+// a function whose only effect is the request looks to the optimiser across
+// modules like one without any, and it drops the calls (which doubled the
+// check's processor time on a list of 100 MB).
+[[gnu::always_inline]] inline void PrepareFirstUse(const NameUses& uses, std::uint64_t hash) {
+  if (!uses.parts.empty()) {
+    const NameUses::Part& part = uses.parts[PartIndexOf(hash)];
+    if (const std::uint32_t buckets = BucketsIn(part); buckets != 0) {
+      // For writing, as most names are new.
+      __builtin_prefetch(&part.buckets[HomeOf(static_cast<std::uint32_t>(hash), buckets)], 1);
+    }
+  }
+}
 
 // The line where the name of `hash` was first used; 0 when this is its
 // first use, which is then kept as on `line`. A line past the 32-bit range
