@@ -279,7 +279,7 @@ std::size_t PagesFor(std::uint64_t aim) {
 // at one pace, and sized alike, a list that ends just after their growth
 // would hold a third more room than its names take. Their sizes grow from
 // the aim, not from the pages, so that the rounding keeps them apart.
-void Grow(NameUses::Part& part, std::uint32_t index) {
+[[gnu::noinline, gnu::cold]] void Grow(NameUses::Part& part, std::uint32_t index) {
   NameUses::Part grown;
   grown.aim = part.aim != 0 ? part.aim : std::uint64_t{NameUses::kFirstBuckets} * (kParts + index);
   // (A third more of a small aim may round to the same pages.)
