@@ -16,6 +16,11 @@ add_test(NAME package.static
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/check_static.sh ${packages}/${name_version}-Linux.tar.gz
           $<TARGET_FILE:yarb2dunq_static> ${reference} ${examples})
 set_tests_properties(package.static PROPERTIES SKIP_RETURN_CODE 77)
+# The check's loop as fast as the benchmark measured it: it asks for each
+# name's place in the table ahead, in both Linux programs.
+add_test(NAME package.prefetch
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/check_prefetch.sh ${reference}
+          $<TARGET_FILE:yarb2dunq_static>)
 add_test(NAME package.lintian
   COMMAND lintian --fail-on error,warning
           ${packages}/${CPACK_PACKAGE_NAME}_${PROJECT_VERSION}_amd64.deb)
@@ -33,8 +38,8 @@ add_test(NAME package.sums
 add_test(NAME package.reproducible
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/check_reproducible.sh ${PROJECT_SOURCE_DIR} ${packages})
 set_tests_properties(package.reproducible PROPERTIES TIMEOUT 1800)
-set(package_tests package.deb package.tgz package.static package.lintian package.hardening
-    package.sums package.reproducible)
+set(package_tests package.deb package.tgz package.static package.prefetch package.lintian
+    package.hardening package.sums package.reproducible)
 
 # The Windows packages' programs run under Wine, in a prefix of their own.
 set(wine ${PROJECT_SOURCE_DIR}/tests/wine)
