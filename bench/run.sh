@@ -10,7 +10,9 @@
 # the medians.
 #
 #   BENCH_MEGABYTES  size of the list (default 100)
-#   BENCH_ROUNDS     paired rounds (default 15)
+#   BENCH_ROUNDS     paired rounds (default 15; the check's, twice that and
+#                    one: its table's reads from memory move with the host's
+#                    load more than the conversion's work does)
 #   BENCH_SKIP_1GB   set to skip the 1 GB memory run
 set -euo pipefail
 
@@ -18,12 +20,17 @@ bin=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 megabytes=${BENCH_MEGABYTES:-100}
 rounds=${BENCH_ROUNDS:-15}
+check_rounds=$((2 * rounds + 1))
 work=$bin/bench-work
 rm -rf "$work"
 mkdir -p "$work/windows" "$work/yarb" "$work/copy" "$work/awk" "$work/small" "$work/big" \
   "$work/wine"
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+# The lower and upper quartiles of the numbers on standard input, "Q1 to Q3".
+quartiles() {
+  sort -g | awk '{ v[NR] = $1 } END { printf "%.2f to %.2f", v[int((NR + 3) / 4)], v[int((3 * NR + 1) / 4)] }'
+}
 
 # list_to_convert LIST: the settings file that names LIST.
 list_to_convert() { printf '[Server]\r\nList File=%s\r\n' "$1" >"$work/windows/YARB.INI"; }
@@ -100,20 +107,21 @@ check_list() {
 check_rounds() {
   local round conv_s conv_cpu check_s check_kib check_cpu
   : >"$1"
-  for ((round = 0; round < rounds; round++)); do
+  for ((round = 0; round < check_rounds; round++)); do
     rm -f "$work/yarb/DUNQ_servers.lst"
     read -r conv_s _ conv_cpu _ < <(convert)
     read -r check_s check_kib check_cpu _ < <(check_list)
     echo "$check_s $check_kib $check_cpu $conv_s $conv_cpu" >>"$1"
   done
 }
-echo "yarb2dunq --check and the conversion, $rounds paired rounds..."
+echo "yarb2dunq --check and the conversion, $check_rounds paired rounds..."
 check_rounds "$work/check_rounds"
 check_seconds=$(awk '{ print $1 }' "$work/check_rounds" | median)
 check_kib=$(awk '{ print $2 }' "$work/check_rounds" | sort -n | tail -1)
 check_ratio=$(awk '{ print $1 / $4 }' "$work/check_rounds" | median)
 check_cpu=$(awk '{ print $3 }' "$work/check_rounds" | median)
 check_cpu_ratio=$(awk '{ print $3 / $5 }' "$work/check_rounds" | median)
+check_cpu_quartiles=$(awk '{ print $3 / $5 }' "$work/check_rounds" | quartiles)
 (cd "$work/yarb" && WINDIR=$work/windows "$bin/yarb2dunq" --check >"$work/checked" || true)
 check_reported=$(sed -n 's/^Lines reported - \([0-9]*\)\r$/\1/p' "$work/checked")
 records=$(grep -a -E '^(Servers|Redirects|Frames|file types) - ' "$work/checked" |
@@ -273,12 +281,13 @@ fi
 # A list of the same size whose names are unique but for one record in a
 # hundred, as a real list's are: its report is short, and the check's time
 # is its reading and its table of names.
-echo "a list of $megabytes MB with 1 % of its names repeated, $rounds paired rounds..."
+echo "a list of $megabytes MB with 1 % of its names repeated, $check_rounds paired rounds..."
 "$bin/generate_list" "$work/distinct.lst" "$megabytes" distinct
 list_to_convert "$work/distinct.lst"
 check_rounds "$work/distinct_rounds"
 distinct_cpu=$(awk '{ print $3 }' "$work/distinct_rounds" | median)
 distinct_cpu_ratio=$(awk '{ print $3 / $5 }' "$work/distinct_rounds" | median)
+distinct_cpu_quartiles=$(awk '{ print $3 / $5 }' "$work/distinct_rounds" | quartiles)
 distinct_kib=$(awk '{ print $2 }' "$work/distinct_rounds" | sort -n | tail -1)
 distinct_records=$(grep -a -c -E '^(CS|CR|CF|FT)>' "$work/distinct.lst")
 rm -f "$work/distinct.lst"
@@ -286,11 +295,11 @@ rm -f "$work/distinct.lst"
 # Names crafted against a fixed hash, that a table walked from each name's
 # home would walk all of, against as many names drawn at random from the
 # same bytes: the check's key makes them alike.
-echo "a million crafted names and a million plain ones, checked $rounds times each..."
+echo "a million crafted names and a million plain ones, checked $check_rounds times each..."
 : >"$work/names_rounds"
 "$bin/generate_names" "$work/crafted.lst" 1000000 crafted
 "$bin/generate_names" "$work/plain.lst" 1000000 plain
-for ((round = 0; round < rounds; round++)); do
+for ((round = 0; round < check_rounds; round++)); do
   list_to_convert "$work/crafted.lst"
   read -r _ _ crafted_cpu _ < <(check_list)
   list_to_convert "$work/plain.lst"
@@ -346,6 +355,8 @@ awk -v mb="$((input_bytes / 1000000))" -v out="$((output_bytes / 1000000))" \
   -v kind_ins="$kind_instructions" -v wine_start="$wine_start" -v wine_cpu="$wine_cpu" \
   -v big_check="$big_check" -v check_cpu="$check_cpu" -v check_cpu_ratio="$check_cpu_ratio" \
   -v distinct_cpu="$distinct_cpu" -v distinct_cpu_ratio="$distinct_cpu_ratio" \
+  -v check_rounds="$check_rounds" -v check_cpu_quartiles="$check_cpu_quartiles" \
+  -v distinct_cpu_quartiles="$distinct_cpu_quartiles" \
   -v distinct_kib="$distinct_kib" -v distinct_records="$distinct_records" \
   -v crafted_cpu="$crafted_cpu" -v plain_cpu="$plain_cpu" '
 function row(name, value) { printf "| %s | %s |\n", name, value }
@@ -368,10 +379,10 @@ BEGIN {
   row("instructions of those runs (callgrind)", start_ins)
   row("`.exe` under Wine, ten lines: CPU against a trivial mingw-w64 program (25 pairs)", wine_start)
   row("`.exe` under Wine: user CPU per 100 MB against Linux (means of 15 pairs)", wine_cpu)
-  row("`--check`: time, against the conversion", sprintf("%.3f s, %.2f times", check, check_ratio))
-  row("`--check`: CPU (both threads), against the conversion", sprintf("%.3f s, %.2f times", check_cpu, check_cpu_ratio))
-  row("`--check` of the list with 1 % of its names repeated: CPU against the conversion, peak memory", sprintf("%.3f s, %.2f times; %d KiB, %.1f bytes a record line beyond the conversion (%d KiB)", distinct_cpu, distinct_cpu_ratio, distinct_kib, (distinct_kib - kib) * 1024 / distinct_records, kib))
-  row("`--check` of a million names crafted against a fixed hash, of a million plain ones: CPU", sprintf("%.3f s, %.3f s", crafted_cpu, plain_cpu))
+  row("`--check` (" check_rounds " paired rounds, as in the two rows below): time, against the conversion", sprintf("%.3f s, %.2f times", check, check_ratio))
+  row("`--check`: CPU (both threads), against the conversion", sprintf("%.3f s, %.2f times (quartiles %s)", check_cpu, check_cpu_ratio, check_cpu_quartiles))
+  row("`--check` of the list with 1 % of its names repeated: CPU against the conversion, peak memory", sprintf("%.3f s, %.2f times (quartiles %s); %d KiB, %.1f bytes a record line beyond the conversion (%d KiB)", distinct_cpu, distinct_cpu_ratio, distinct_cpu_quartiles, distinct_kib, (distinct_kib - kib) * 1024 / distinct_records, kib))
+  row("`--check` of a million names crafted against a fixed hash, of a million plain ones (" check_rounds " rounds): CPU", sprintf("%.3f s, %.3f s", crafted_cpu, plain_cpu))
   row("`--check`: instructions a byte, peak memory", sprintf("%s, %d KiB (%d records, %d lines reported)", check_ins, check_kib, records, reported))
   row("`--check` of a list of 1 GB: peak memory", big_check)
 }'
