@@ -116,8 +116,8 @@ inline std::uint32_t HomeOf(std::uint32_t hashLow, std::uint32_t size) {
 // table larger than the cache costs a wait for memory at each name, unless
 // it is asked for some work ahead of FirstUseOfHash. Inline in its caller:
 // a function whose only effect is the request looks to the optimiser across
-// modules like one without any, and it drops the calls (which doubled the
-// check's processor time on a list of 100 MB).
+// modules like one without any, and it drops the calls (the check of a list
+// of 100 MB then took 1.5 to 2 times as long).
 [[gnu::always_inline]] inline void PrepareFirstUse(const NameUses& uses, std::uint64_t hash) {
   if (!uses.parts.empty()) {
     const NameUses::Part& part = uses.parts[PartIndexOf(hash)];
