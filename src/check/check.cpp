@@ -126,7 +126,8 @@ struct HeldLine {
 struct WaitingMend {
   bool waiting = false;
   KeptReport report;
-  bool lineKept = false;
+  // The line itself, which a mend may join to the next; empty for a line
+  // too long to be a mail's (a waiting line is never empty).
   std::string line;
 };
 
@@ -322,7 +323,8 @@ std::uint64_t CheckList(LineReader& list, std::string_view listName, const Repor
     // (Only a line after one that waits is looked at so.)
     if (waiting.waiting) {
       std::string joined;
-      if (waiting.lineKept && drops.carriageReturn == std::string_view::npos && !drops.endOfText) {
+      if (!waiting.line.empty() && drops.carriageReturn == std::string_view::npos &&
+          !drops.endOfText) {
         joined = MendOfWrappedRecord(check, waiting.line, waiting.report.findings, line, kind);
       }
       if (!joined.empty()) {
@@ -360,8 +362,7 @@ std::uint64_t CheckList(LineReader& list, std::string_view listName, const Repor
         !Trim(line).ends_with('>')) {
       waiting.waiting = true;
       waiting.report.Keep(number, line, findings);
-      waiting.lineKept = line.size() <= kMostWrappedLine;
-      waiting.line.assign(waiting.lineKept ? line : std::string_view());
+      waiting.line.assign(line.size() <= kMostWrappedLine ? line : std::string_view());
       return;
     }
     if (!findings.empty()) {
