@@ -20,7 +20,7 @@ bin=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 megabytes=${BENCH_MEGABYTES:-100}
 rounds=${BENCH_ROUNDS:-15}
-check_rounds=$((2 * rounds + 1))
+rounds_of_check=$((2 * rounds + 1))
 work=$bin/bench-work
 rm -rf "$work"
 mkdir -p "$work/windows" "$work/yarb" "$work/copy" "$work/awk" "$work/small" "$work/big" \
@@ -107,14 +107,14 @@ check_list() {
 check_rounds() {
   local round conv_s conv_cpu check_s check_kib check_cpu
   : >"$1"
-  for ((round = 0; round < check_rounds; round++)); do
+  for ((round = 0; round < rounds_of_check; round++)); do
     rm -f "$work/yarb/DUNQ_servers.lst"
     read -r conv_s _ conv_cpu _ < <(convert)
     read -r check_s check_kib check_cpu _ < <(check_list)
     echo "$check_s $check_kib $check_cpu $conv_s $conv_cpu" >>"$1"
   done
 }
-echo "yarb2dunq --check and the conversion, $check_rounds paired rounds..."
+echo "yarb2dunq --check and the conversion, $rounds_of_check paired rounds..."
 check_rounds "$work/check_rounds"
 check_seconds=$(awk '{ print $1 }' "$work/check_rounds" | median)
 check_kib=$(awk '{ print $2 }' "$work/check_rounds" | sort -n | tail -1)
@@ -281,7 +281,7 @@ fi
 # A list of the same size whose names are unique but for one record in a
 # hundred, as a real list's are: its report is short, and the check's time
 # is its reading and its table of names.
-echo "a list of $megabytes MB with 1 % of its names repeated, $check_rounds paired rounds..."
+echo "a list of $megabytes MB with 1 % of its names repeated, $rounds_of_check paired rounds..."
 "$bin/generate_list" "$work/distinct.lst" "$megabytes" distinct
 list_to_convert "$work/distinct.lst"
 check_rounds "$work/distinct_rounds"
@@ -295,11 +295,11 @@ rm -f "$work/distinct.lst"
 # Names crafted against a fixed hash, that a table walked from each name's
 # home would walk all of, against as many names drawn at random from the
 # same bytes: the check's key makes them alike.
-echo "a million crafted names and a million plain ones, checked $check_rounds times each..."
+echo "a million crafted names and a million plain ones, checked $rounds_of_check times each..."
 : >"$work/names_rounds"
 "$bin/generate_names" "$work/crafted.lst" 1000000 crafted
 "$bin/generate_names" "$work/plain.lst" 1000000 plain
-for ((round = 0; round < check_rounds; round++)); do
+for ((round = 0; round < rounds_of_check; round++)); do
   list_to_convert "$work/crafted.lst"
   read -r _ _ crafted_cpu _ < <(check_list)
   list_to_convert "$work/plain.lst"
@@ -355,7 +355,7 @@ awk -v mb="$((input_bytes / 1000000))" -v out="$((output_bytes / 1000000))" \
   -v kind_ins="$kind_instructions" -v wine_start="$wine_start" -v wine_cpu="$wine_cpu" \
   -v big_check="$big_check" -v check_cpu="$check_cpu" -v check_cpu_ratio="$check_cpu_ratio" \
   -v distinct_cpu="$distinct_cpu" -v distinct_cpu_ratio="$distinct_cpu_ratio" \
-  -v check_rounds="$check_rounds" -v check_cpu_quartiles="$check_cpu_quartiles" \
+  -v rounds_of_check="$rounds_of_check" -v check_cpu_quartiles="$check_cpu_quartiles" \
   -v distinct_cpu_quartiles="$distinct_cpu_quartiles" \
   -v distinct_kib="$distinct_kib" -v distinct_records="$distinct_records" \
   -v crafted_cpu="$crafted_cpu" -v plain_cpu="$plain_cpu" '
@@ -379,10 +379,10 @@ BEGIN {
   row("instructions of those runs (callgrind)", start_ins)
   row("`.exe` under Wine, ten lines: CPU against a trivial mingw-w64 program (25 pairs)", wine_start)
   row("`.exe` under Wine: user CPU per 100 MB against Linux (means of 15 pairs)", wine_cpu)
-  row("`--check` (" check_rounds " paired rounds, as in the two rows below): time, against the conversion", sprintf("%.3f s, %.2f times", check, check_ratio))
+  row("`--check` (" rounds_of_check " paired rounds, as in the two rows below): time, against the conversion", sprintf("%.3f s, %.2f times", check, check_ratio))
   row("`--check`: CPU (both threads), against the conversion", sprintf("%.3f s, %.2f times (quartiles %s)", check_cpu, check_cpu_ratio, check_cpu_quartiles))
   row("`--check` of the list with 1 % of its names repeated: CPU against the conversion, peak memory", sprintf("%.3f s, %.2f times (quartiles %s); %d KiB, %.1f bytes a record line beyond the conversion (%d KiB)", distinct_cpu, distinct_cpu_ratio, distinct_cpu_quartiles, distinct_kib, (distinct_kib - kib) * 1024 / distinct_records, kib))
-  row("`--check` of a million names crafted against a fixed hash, of a million plain ones (" check_rounds " rounds): CPU", sprintf("%.3f s, %.3f s", crafted_cpu, plain_cpu))
+  row("`--check` of a million names crafted against a fixed hash, of a million plain ones (" rounds_of_check " rounds): CPU", sprintf("%.3f s, %.3f s", crafted_cpu, plain_cpu))
   row("`--check`: instructions a byte, peak memory", sprintf("%s, %d KiB (%d records, %d lines reported)", check_ins, check_kib, records, reported))
   row("`--check` of a list of 1 GB: peak memory", big_check)
 }'
