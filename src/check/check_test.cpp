@@ -205,6 +205,17 @@ TEST(CheckList, JoinsARecordThatAMailClientWrappedWhereABlankStood) {
           << testCase.list << " in pieces of " << pieceSize;
     }
   }
+  // A mail's line holds at most 998 bytes: a first line of 998 is joined,
+  // one of 999 is no part of a wrapped record.
+  for (const std::size_t size : {std::size_t{998}, std::size_t{999}}) {
+    std::string first = "CF>news>h>80>p>Local";
+    first.append(size - first.size() - 1, 'x');
+    first += ' ';
+    const Checked wrapped = CheckOf(first + "\r\nNews>\r\n");
+    EXPECT_EQ(wrapped.check.mended, size == 998 ? 1u : 0u) << size;
+    EXPECT_EQ(wrapped.reports.back().starts_with("l:2:1: " + std::string(kRest)), size == 998)
+        << size;
+  }
   // A line whose name is repeated has no mend, joined or not.
   const Checked repeated = CheckOf("CR>r>h>80>p>\r\nCR>r>h>80>long \r\npage>\r\n");
   EXPECT_EQ(repeated.check.mended, 0u);
